@@ -1,0 +1,62 @@
+#include "platform/host/key_decoder.h"
+
+#include <bit>
+
+namespace platform::host {
+namespace {
+
+constexpr Key del = 0x7F;
+
+// Each of these takes one key off the front of `bytes` and returns its length, or 0 if it has not all arrived.
+
+std::size_t take_sequence(std::string_view bytes, std::deque<Key>& keys) {
+    if (bytes.size() < 2) return 0;
+    if (bytes[1] != '[' && bytes[1] != 'O') {
+        keys.push_back(key_esc);
+        return 1;
+    }
+    // The Linux console's function keys have a second bracket before their letter.
+    std::size_t last = bytes.starts_with("\033[[") ? 3 : 2;
+    while (last < bytes.size() && bytes[last] >= ' ' && bytes[last] < '@' && bytes[last] != '$') ++last;
+    if (last >= bytes.size()) return 0;
+
+    constexpr Key cursor_keys[] = {scan_up, scan_down, scan_right, scan_left};
+    if (last == 2 && bytes[2] >= 'A' && bytes[2] <= 'D')
+        keys.insert(keys.end(), {key_extended, cursor_keys[bytes[2] - 'A']});
+    return last + 1;
+}
+
+// Only what is one byte in the code page is a key: the second byte of a pair could pass for a menu letter.
+std::size_t take_utf8(std::string_view bytes, CodePage page, std::deque<Key>& keys) {
+    const auto length = static_cast<std::size_t>(std::countl_one(static_cast<Key>(bytes[0])));
+    if (bytes.size() < length) return 0;
+    const std::string encoded = encode(bytes.substr(0, length), page);
+    if (encoded.size() == 1 && static_cast<Key>(encoded[0]) > del) keys.push_back(static_cast<Key>(encoded[0]));
+    return length;
+}
+
+std::size_t take_key(std::string_view bytes, CodePage page, std::deque<Key>& keys) {
+    const auto first = static_cast<Key>(bytes[0]);
+    if (first == key_esc) return take_sequence(bytes, keys);
+    if (first > del) return take_utf8(bytes, page, keys);
+    if (first != key_extended) keys.push_back(first == del ? key_backspace : first);
+    return 1;
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes, CodePage page, std::deque<Key>& keys) {
+    pending_ += bytes;
+    while (!pending_.empty()) {
+        const std::size_t length = take_key(pending_, page, keys);
+        if (length == 0) return;
+        pending_.erase(0, length);
+    }
+}
+
+void KeyDecoder::time_out(std::deque<Key>& keys) {
+    if (pending_ == "\033") keys.push_back(key_esc);
+    pending_.clear();
+}
+
+}  // namespace platform::host

@@ -1,0 +1,36 @@
+// From the screen's buffer to the bytes that make a UTF-8 terminal show it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace platform::host {
+
+class Painter {
+public:
+    // Starts over on a terminal of that size, with the footer under the screen if there is room.
+    std::string restart(int columns, int rows, std::string_view footer);
+
+    // Only what differs from the last call.
+    std::string paint(const Screen& screen);
+
+private:
+    struct Glyph {
+        std::uint16_t code = ' ';  // one byte, a Shift-JIS pair, or a braille pattern
+        std::uint8_t attribute = 0xFF;
+        bool braille = false;
+        bool operator==(const Glyph&) const = default;
+    };
+
+    static Glyph glyph_at(const Screen& screen, int column, int row);
+    static std::string spell(Glyph glyph, CodePage page);
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<Glyph> shown_;
+    std::string cursor_;
+};
+
+}  // namespace platform::host

@@ -1,0 +1,44 @@
+#include "platform/host/real_clock.h"
+
+#include <sys/prctl.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace platform::host {
+namespace {
+
+constexpr Duration shortest_sleep = 100us;
+
+Duration read(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + Duration(time.tv_nsec);
+}
+
+}  // namespace
+
+Duration monotonic_time() { return read(CLOCK_MONOTONIC); }
+
+RealClock::RealClock() {
+    const Duration universal = read(CLOCK_REALTIME);
+    const std::time_t seconds = universal / 1s;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    offset_ = universal + std::chrono::seconds(local.tm_gmtoff) - monotonic_time();
+    prctl(PR_SET_TIMERSLACK, 1UL);  // the default would add 50 µs to every pause
+}
+
+Duration RealClock::now() { return monotonic_time() + offset_; }
+
+void RealClock::wait_until(Duration time) {
+    if (time - now() < shortest_sleep) {
+        while (now() < time) continue;
+        return;
+    }
+    const Duration end = time - offset_;
+    const timespec until{.tv_sec = end / 1s, .tv_nsec = (end % 1s).count()};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) continue;
+}
+
+}  // namespace platform::host

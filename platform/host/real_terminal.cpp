@@ -1,0 +1,82 @@
+#include "platform/host/real_terminal.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/host/real_clock.h"
+#include "platform/host/tty.h"
+
+namespace platform::host {
+namespace {
+
+constexpr Duration escape_patience = 25ms;
+// A resize that falls just before the wait begins does not interrupt it, and is noticed this much later.
+constexpr Duration longest_wait = 1s;
+
+}  // namespace
+
+RealTerminal::~RealTerminal() { tty::give_back(); }
+
+std::optional<std::string> RealTerminal::open() {
+    const char* kind = std::getenv("TERM");
+    if (kind && std::string_view(kind) == "dumb") return "No usable terminal: this one cannot address its cursor.";
+    const std::string title = notice_.empty() ? program_ : program_ + ": " + notice_;
+    opened_ = tty::take(title, notice_.empty() ? "" : title + '\n');
+    if (!opened_) return "No usable terminal: standard input and output must both be one.";
+    return std::nullopt;
+}
+
+void RealTerminal::show(const Screen& screen) {
+    if (!opened_) return;
+    screen_ = &screen;
+    repaint_if_asked();
+    tty::send(painter_.paint(screen));
+}
+
+void RealTerminal::sound(int) { tty::send("\a"); }
+
+Duration RealTerminal::collect_keys(std::deque<Key>& keys, Duration patience) {
+    const Duration start = monotonic_time();
+    Duration waited{};
+    do {
+        repaint_if_asked();
+        if (await_input(std::min(patience - waited, longest_wait))) read_input(keys);
+        waited = monotonic_time() - start;
+    } while (keys.empty() && waited < patience);
+    // A mere look takes none of the machine's time, or the host's load could make a simulated camera miss an edge.
+    return std::min(waited, patience);
+}
+
+void RealTerminal::repaint_if_asked() {
+    if (!screen_ || !tty::take_repaint_request()) return;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
+        size.ws_col = Screen::columns, size.ws_row = Screen::rows;
+    tty::send(painter_.restart(size.ws_col, size.ws_row, notice_));
+    tty::send(painter_.paint(*screen_));
+}
+
+bool RealTerminal::await_input(Duration patience) {
+    pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
+    return poll(&input, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(patience).count())) > 0;
+}
+
+void RealTerminal::read_input(std::deque<Key>& keys) {
+    do {
+        std::array<char, 256> bytes{};
+        const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) tty::hang_up();
+        if (count > 0)
+            decoder_.feed({bytes.data(), static_cast<std::size_t>(count)},
+                          screen_ ? screen_->code_page() : CodePage::shift_jis, keys);
+    } while (decoder_.undecided() && await_input(escape_patience));
+    decoder_.time_out(keys);
+}
+
+}  // namespace platform::host

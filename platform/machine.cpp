@@ -1,0 +1,152 @@
+// The free functions of ports.h, timing.h, keyboard.h and screen.h, on the machine that runs the program.
+#include "platform/machine.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+using std::chrono::floor;
+
+constexpr int bell_hertz = 800;
+constexpr Duration idle_look = 10ms;
+
+struct Running {
+    Machine* machine = nullptr;
+    std::deque<Key> keys;
+    int interrupt_guards = 0;
+    std::uint8_t rtc_index = 0;
+    bool only_looking = false;  // nothing has taken time since the keyboard was last found empty
+} pc;
+
+// The terminal is brought up to date whenever the program is about to spend time.
+void update_terminal() {
+    Machine& machine = *pc.machine;
+    pc.only_looking = false;
+    if (!machine.screen.changed() || pc.interrupt_guards > 0) return;
+    if (machine.screen.take_changes()) machine.terminal.sound(bell_hertz);
+    machine.terminal.show(machine.screen);
+    if (machine.onlooker) machine.onlooker(machine.screen);
+}
+
+// Spends that time and returns when it began.
+Duration spend(Duration length) {
+    update_terminal();
+    const Duration start = pc.machine->clock.now();
+    pc.machine->clock.wait_until(start + length);
+    return start;
+}
+
+bool await_key(Duration patience) {
+    update_terminal();
+    if (pc.keys.empty()) {
+        Machine& machine = *pc.machine;
+        const Duration start = machine.clock.now();
+        machine.clock.wait_until(start + machine.terminal.collect_keys(pc.keys, patience));
+    }
+    return !pc.keys.empty();
+}
+
+// Of the clock chip's registers only the first, the seconds in BCD, is there.
+std::uint8_t read_rtc() {
+    const auto second = static_cast<int>(floor<std::chrono::seconds>(spend(port_access_time)).count() % 60);
+    return (pc.rtc_index & 0x7F) == 0 ? static_cast<std::uint8_t>(second / 10 << 4 | second % 10) : 0xFF;
+}
+
+}  // namespace
+
+ProgramExit Machine::run(const std::function<int()>& program) {
+    pc = {};
+    pc.machine = this;
+    try {
+        const int code = program();
+        update_terminal();
+        return {code};
+    } catch (ProgramExit& exit) {
+        return std::move(exit);
+    }
+}
+
+void claim_ports(PortRange range) {
+    if (const auto refusal = pc.machine->bus.claim(range)) throw ProgramExit{1, *refusal + '\n'};
+}
+
+std::uint8_t in(Port port) {
+    if (port == rtc_index_port || port == rtc_data_port) return read_rtc();
+    update_terminal();
+    return pc.machine->bus.in(port);
+}
+
+void out(Port port, std::uint8_t value) {
+    if (port == rtc_index_port || port == rtc_data_port) {
+        if (port == rtc_index_port) pc.rtc_index = value;
+        spend(port_access_time);
+        return;
+    }
+    update_terminal();
+    pc.machine->bus.out(port, value);
+}
+
+InterruptGuard::InterruptGuard() {
+    update_terminal();
+    if (pc.interrupt_guards++ == 0) pc.machine->bus.hold_interrupts(true);
+}
+
+InterruptGuard::~InterruptGuard() {
+    if (--pc.interrupt_guards == 0) pc.machine->bus.hold_interrupts(false);
+}
+
+void delay(Duration length) { spend(length); }
+
+std::chrono::milliseconds read_clock() { return floor<std::chrono::milliseconds>(spend(clock_reading_time)); }
+
+TimeOfDay read_time_of_day() {
+    const std::chrono::sys_seconds now(floor<std::chrono::seconds>(spend(time_of_day_reading_time)));
+    const auto midnight = floor<std::chrono::days>(now);
+    const std::chrono::year_month_day date(midnight);
+    const auto second = static_cast<int>((now - midnight).count());
+    return {.year = static_cast<int>(date.year()),
+            .month = static_cast<int>(static_cast<unsigned>(date.month())),
+            .day = static_cast<int>(static_cast<unsigned>(date.day())),
+            .hour = second / 3600,
+            .minute = second / 60 % 60,
+            .second = second % 60,
+            .since_epoch = now.time_since_epoch()};
+}
+
+void tone(int hertz, Duration length) {
+    pc.machine->terminal.sound(hertz);
+    spend(length);
+}
+
+bool key_waiting() {
+    const bool waiting = await_key(pc.only_looking ? idle_look : 0ms);
+    pc.only_looking = !waiting;
+    return waiting;
+}
+
+Key read_key() {
+    while (!await_key(Terminal::forever)) continue;
+    const Key key = pc.keys.front();
+    pc.keys.pop_front();
+    return key;
+}
+
+std::optional<Key> read_key_within(Duration patience) {
+    if (await_key(patience)) return read_key();
+    return std::nullopt;
+}
+
+void discard_keys() {
+    do pc.keys.clear();
+    while (await_key(0ms));
+}
+
+std::optional<std::string> open_screen(VideoMode mode) {
+    pc.machine->screen = Screen(mode);
+    return pc.machine->terminal.open();
+}
+
+Screen& screen() { return pc.machine->screen; }
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// Pauses, clocks, counting loops and tones.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace platform {
+
+using namespace std::chrono_literals;
+using Duration = std::chrono::nanoseconds;
+
+// The programs count polls and loop passes, so each counted step lasts as long as on a PC of their period.
+// These are estimates, not measurements.
+constexpr Duration port_access_time = 1us;
+constexpr Duration clock_reading_time = 25us;
+constexpr Duration time_of_day_reading_time = 100us;
+constexpr Duration counting_pass_time = 250us;
+constexpr Duration settle_pass_time = 1us;
+
+void delay(Duration length);
+
+// One reading of the millisecond clock. It advances while interrupts are disabled, too.
+std::chrono::milliseconds read_clock();
+
+struct TimeOfDay {
+    int year, month, day, hour, minute, second;
+    std::chrono::seconds since_epoch;
+};
+
+// One reading of the local date and time.
+TimeOfDay read_time_of_day();
+
+inline void counting_loop(int passes) { delay(passes * counting_pass_time); }
+inline void settle_loop(int passes) { delay(passes * settle_pass_time); }
+
+// Sounds the speaker and takes its time.
+void tone(int hertz, Duration length);
+
+}  // namespace platform

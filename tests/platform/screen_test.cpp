@@ -1,0 +1,91 @@
+#include "platform/screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/host/painter.h"
+
+namespace {
+
+using namespace platform;
+
+std::string text_of(const Screen& screen, int row) {
+    std::string bytes = screen.row_bytes(row);
+    bytes.erase(bytes.find_last_not_of(' ') + 1);
+    return decode(bytes, screen.code_page());
+}
+
+TEST(Screen, ActsAsAnAnsiConsoleThatNeverScrolls) {
+    const struct {
+        const char* written;
+        int row;
+        std::string shown;
+    } cases[] = {
+        {"\033[3;5Hab\bc\td", 3, "    ac  d"},
+        {"old\033[2Jn", 1, "n"},
+        {"abcdef\033[3D\033[K!", 1, "abc!"},
+        {"a\033[s\n\nb\033[uc", 1, "ac"},
+        {"\033[1;79Habcd", 2, "cd"},
+        {"top\033[25;80Hxyz\n\n", 1, "top"},
+        {"\033[99999999999;999Hx", 25, std::string(79, ' ') + "x"},
+        {"\033[?25l\033[=7hplain", 1, "plain"},
+        {"検査\033[1;2Hx", 1, " x査"},
+        {"検査\033[1;2H中", 1, " 中"},
+    };
+    for (const auto& [written, row, shown] : cases) {
+        Screen screen;
+        screen.print(written);
+        EXPECT_EQ(text_of(screen, row), shown) << written;
+    }
+}
+
+TEST(Screen, CutsLongRowsWhenToldNotToWrap) {
+    Screen screen;
+    screen.set_wrap(false);
+    screen.write("\033[1;79Habcd");
+    EXPECT_EQ(text_of(screen, 1).substr(78), "ab");
+    EXPECT_EQ(text_of(screen, 2), "");
+}
+
+TEST(Screen, TakesColoursFromEscapeSequences) {
+    Screen screen;
+    screen.write("\033[34;1ma\033[0;47;30;7mb\033[0;37;40;1mc");
+    EXPECT_EQ(screen.cell(1, 1).attribute, 0x09);
+    EXPECT_EQ(screen.cell(2, 1).attribute, 0x70);
+    EXPECT_EQ(screen.cell(3, 1).attribute, 0x0F);
+}
+
+class Painting : public testing::Test {
+protected:
+    Painting() {
+        screen.show_cursor(false);
+        painter.restart(80, 24, "");
+        painter.paint(screen);
+    }
+    Screen screen;
+    host::Painter painter;
+};
+
+TEST_F(Painting, SendsOnlyWhatChangedAndFitsTheTerminal) {
+    screen.write("\033[2;3Hab\033[25;1Hbelow");
+    EXPECT_EQ(painter.paint(screen), "\033[?25l\033[2;3H\033[37;40mab");
+    screen.write("\033[2;3Hab");
+    EXPECT_EQ(painter.paint(screen), "");
+}
+
+TEST_F(Painting, LetsNoByteThroughRaw) {
+    screen.write("\x0E\x7F\x80\x9B!\033]0;t");
+    EXPECT_EQ(painter.paint(screen), "\033[?25l\033[1;1H\033[37;40m...\033[1;4H?\033[1;5H!0;t");
+}
+
+TEST_F(Painting, GivesADoubleByteCharacterTwoColumns) {
+    screen.print("◆x");
+    EXPECT_EQ(painter.paint(screen), "\033[?25l\033[1;1H\033[37;40m  \b\b◆\033[1;3Hx");
+}
+
+TEST_F(Painting, ShowsPixelsAsBrailleWhereThereIsNoText) {
+    screen.draw().line({0, 0}, {15, 0}, {.colour = 4});
+    screen.write(" x");
+    EXPECT_EQ(painter.paint(screen), "\033[?25l\033[1;1H\033[31;40m⠉\033[37;40mx");
+}
+
+}  // namespace
