@@ -16,4 +16,7 @@ struct ProgramExit {
     std::string message{};
 };
 
+// How far the stack may grow, in bytes.
+unsigned stack_size();
+
 }  // namespace platform

@@ -35,7 +35,7 @@ public:
     virtual ~Camera() = default;
 
     bool plugged = true;
-    // Every whole frame received, oldest first, and the count of bytes begun in either direction.
+    // The frames received, oldest first, and the count of bytes begun in either direction.
     std::vector<Frame> frames;
     int bytes_moved = 0;
     // The camera falls silent when it should begin the byte of this number (from 0), until it is restarted.
