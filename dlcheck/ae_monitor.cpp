@@ -33,7 +33,7 @@ Next ae_data_output_item() {
         print({14, 43, cyan, ev_field(results.exposure_ev + 16)});
         prompt(grey, "Return to sub-menu if hit Enter-key. ");
     } while (!key_hit());
-    set_led_outputs(Led::none);
+    set_led_outputs({});
     return {ae_menu};
 }
 

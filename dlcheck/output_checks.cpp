@@ -54,12 +54,11 @@ bool charge_flash_fully() {
 }  // namespace
 
 Next led_item() {
-    constexpr Led leds[last_choice] = {Led::sb, Led::af, Led::self_timer, Led::none};
     for (int choice = 0; choice != last_choice;) {
         clear_and_draw(led_screen);
         if (choice != 0) print({11 + 2 * choice, 45, red, "  ->   Now turning on."});
         choice = ask_choice();
-        set_led_outputs(leds[choice - 1]);
+        set_led_outputs({.sb = choice == 1, .af = choice == 2, .self_timer = choice == 3});
     }
     return {run_main_menu};
 }
@@ -67,7 +66,7 @@ Next led_item() {
 Next flash_item() {
     show_flash_screen(rest_flash());
     for (int choice = ask_choice(); choice != last_choice; choice = ask_choice()) {
-        const bool charged = choice == 1 ? charge_flash_fully() : fire_flash(choice == 2 ? Flash::pre : Flash::full);
+        const bool charged = choice == 1 ? charge_flash_fully() : fire_flash({.pre = choice == 2, .full = choice == 3});
         if (choice != 1 || !charged) show_flash_screen(rest_flash());
         if (!charged) show_fault("Flash is not charged up within 60 seconds.");
     }

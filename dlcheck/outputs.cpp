@@ -20,6 +20,11 @@ constexpr int ff5_trigger = 7;
 
 constexpr int lcd_cells = 8;
 
+void trigger_flash(int ff3) {
+    run_transfer_list({write_cell(port_ff3, ff3)});
+    run_transfer_list({write_cell(port_ff5, ff5_trigger), write_cell(port_ff5, ff5_rest)});
+}
+
 // The LCD switch, then the cells in order, each with the value that `pattern` gives for its number.
 void write_lcd_registers(int switch_value, const auto& pattern) {
     Frame list[1 + lcd_cells]{write_cell(lcd_switch, switch_value)};
@@ -51,10 +56,10 @@ int read_port_ff8_code() {
     return 7 - (ff8 & 7);
 }
 
-void set_led_outputs(Led lit) {
+void set_led_outputs(Leds lit) {
     wait_lines_idle();
     run_transfer_list({write_cell(port_ff4, ff4_leds)});
-    run_transfer_list({write_cell(port_ff5, ff5_rest - static_cast<int>(lit))});
+    run_transfer_list({write_cell(port_ff5, ff5_rest - 4 * lit.sb - 2 * lit.af - lit.self_timer)});
 }
 
 FlashSignals read_flash_signals() {
@@ -71,14 +76,14 @@ FlashSignals flash_charge_step() {
     return signals;
 }
 
-bool fire_flash(Flash flash) {
+bool fire_flash(Flashes wanted) {
     wait_lines_idle();
     reset_ports();
     for (Patience patience(flash_patience); !flash_charge_step().NL1;)
         if (patience.exhausted()) return false;
     const int ff3 = run_transfer_list({read_cell(port_ff3), write_cell(port_ff4, ff4_flash)})[0] & 15;
-    run_transfer_list({write_cell(port_ff3, flash == Flash::pre ? ff3 - ff3_line : ff3)});
-    run_transfer_list({write_cell(port_ff5, ff5_trigger), write_cell(port_ff5, ff5_rest)});
+    if (wanted.pre) trigger_flash(ff3 - ff3_line);
+    if (wanted.full) trigger_flash(ff3);
     return true;
 }
 

@@ -15,10 +15,13 @@ void reset_ports();
 // The film speed that the DX contacts give, 0 to 7.
 int read_port_ff8_code();
 
-// Each is its bit of port cell FF5, where a 0 lights it.
-enum class Led { none = 0, self_timer = 1, af = 2, sb = 4 };
+struct Leds {
+    bool sb = false;
+    bool af = false;
+    bool self_timer = false;
+};
 
-void set_led_outputs(Led lit);
+void set_led_outputs(Leds lit);
 
 struct FlashSignals {
     bool NL1;      // ready to fire
@@ -26,14 +29,18 @@ struct FlashSignals {
     int ff3_base;  // port cell FF3 with bit 3 set
 };
 
-enum class Flash { pre, full };
+// With both, the pre-flash comes first.
+struct Flashes {
+    bool pre;
+    bool full;
+};
 
 constexpr auto flash_patience = 60s;
 
 FlashSignals read_flash_signals();
 FlashSignals flash_charge_step();
 // False, and nothing is fired, if the flash does not get ready within `flash_patience`.
-[[nodiscard]] bool fire_flash(Flash flash);
+[[nodiscard]] bool fire_flash(Flashes wanted);
 
 // Bit 0 pulls down port cell FF3's line, and bit 1 that of FF5.
 enum class Motor { stop = 0, wind = 1, rewind = 2, both_lines = 3 };

@@ -1,4 +1,6 @@
 // Main-menu items 3 to 12.
+#include "dlcheck/mailbox.h"
+#include "dlcheck/outputs.h"
 #include "dlcheck/shutter.h"
 #include "tests/dlcheck/fixture.h"
 
@@ -162,6 +164,22 @@ TEST_F(DlChecks, AFlashThatNeverChargesIsGivenUpAfterAMinute) {
                     enter, reads(24, 1, "Input appropriate number", grey), shows("2. Pre-flash."));
     };
     run(keys(choose(8), dawdle, gives_up(1), gives_up(3)));
+}
+
+TEST_F(DlChecks, OperationsTakeValuesThatNoScreenGivesThem) {
+    using namespace dlcheck;
+    const auto operate = [&] {
+        set_led_outputs({true, true, true});
+        set_zoom_zone(17);
+        run_transfer_list(std::span<const Frame>{}, {});
+        EXPECT_EQ(new_frames(), "FF4=2 FF5=8 04C:=15 F16 ");
+        drive_wr_motor(Motor::both_lines);
+        drive_wr_motor(static_cast<Motor>(5));
+        EXPECT_EQ(new_frames(), "FF3=8 FF5=15 FF4=4 FF3? FF3=7 FF5=11 FF3=8 FF5=15 FF4=4 FF3? ");
+        EXPECT_TRUE(fire_flash({.pre = true, .full = true}));
+        EXPECT_TRUE(new_frames().ends_with("FF3? FF4=6 FF3=7 FF5=7 FF5=15 FF3=15 FF5=7 FF5=15 "));
+    };
+    run(keys(connect(), operate));
 }
 
 const std::string release_frames = reset_ports + "F8 01E?? 020?? 022?? 00C? 03A?? 03C?? 03E?? 040?? F12 ";
