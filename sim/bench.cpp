@@ -7,6 +7,8 @@ namespace {
 
 constexpr Port interface_board_base = 0x300;
 constexpr Port printer_port_base = 0x378;
+constexpr Port com1_base = 0x3F8;
+constexpr Port com2_base = 0x2F8;
 
 constexpr Port base_of(Port port) { return port & ~7; }
 constexpr int register_of(Port port) { return port & 7; }
@@ -32,6 +34,8 @@ std::uint8_t Bench::in(Port port) {
     switch (base_of(port)) {
         case interface_board_base: return interface_board_.read(register_of(port), lines);
         case printer_port_base: return printer_port_.read(register_of(port), lines);
+        case com1_base: return com1.read(register_of(port), lines, camera_.plugged);
+        case com2_base: return com2.read(register_of(port), lines, camera_.plugged);
         default: return 0xFF;
     }
 }
@@ -42,6 +46,11 @@ void Bench::out(Port port, std::uint8_t value) {
     switch (base_of(port)) {
         case interface_board_base: camera_.drive(time, interface_board_.write(register_of(port), value)); break;
         case printer_port_base: camera_.drive(time, printer_port_.write(register_of(port), value)); break;
+        case com1_base:
+        case com2_base:
+            if (const auto lines = (base_of(port) == com1_base ? com1 : com2).write(register_of(port), value))
+                camera_.drive(time, *lines);
+            break;
         default: break;
     }
 }

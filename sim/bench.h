@@ -6,6 +6,7 @@
 
 #include "sim/boards.h"
 #include "sim/camera.h"
+#include "sim/serial_port.h"
 
 namespace sim {
 
@@ -18,6 +19,8 @@ public:
     // Is told of every write, for a test that looks at the wire.
     std::function<void(Port, std::uint8_t)> on_write;
     bool interrupts_held = false;
+    SerialPort com1{SerialPort::Fitting::with_interface_box};
+    SerialPort com2{SerialPort::Fitting::missing};
 
     std::optional<std::string> claim(platform::PortRange range) override;
     // Touching a port that was not claimed would kill the program on a real PC; here it throws.

@@ -21,6 +21,12 @@ Script repeated(int times, const Script& steps) {
     return script;
 }
 
+void Technician::begin(const Script& steps) {
+    script.assign(steps.begin(), steps.end());
+    step_began_.reset();
+    eager_ = false;
+}
+
 void Technician::show(const platform::Screen& screen) {
     code_page_ = screen.code_page();
     std::string bytes;

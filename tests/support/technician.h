@@ -63,6 +63,9 @@ public:
 
     explicit Technician(platform::Clock& clock) : clock_(clock) {}
 
+    // Takes up a new script, with its patience whole.
+    void begin(const Script& steps);
+
     std::deque<Step> script;
     std::vector<std::string> screens;  // the bytes of every screen shown, 80 to a row
     std::vector<int> tones;

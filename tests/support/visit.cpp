@@ -39,7 +39,7 @@ Visit::Visit(sim::Camera& camera) : bench(clock, camera) {
 }
 
 void Visit::play(const std::function<int()>& program, const Script& script) {
-    technician.script.assign(script.begin(), script.end());
+    technician.begin(script);
     try {
         exit = machine.run(program);
     } catch (const Technician::Gone&) {
