@@ -80,6 +80,7 @@ void show_title_screen() {
     show_screen({
         {2, green, program().title},
         {4, white, copyright_line},
+        {6, white, program().second_copyright_line},
         {22, cyan, {"WAIT FOR SOME SECONDS.", "しばらくお待ち下さい。"}},
         {24, yellow, credit_line},
     });

@@ -48,6 +48,7 @@ struct Eeprom {
 
 struct Program {
     Text title;
+    Text second_copyright_line = as_is("");
     ColourRole menu_title_role = cyan;
     Text platform_line = as_is("                                       FOR IBM PC/AT DOS/V CLONE.(286-PENTIUM2)");
     Text push_escape{"PUSH ESCAPE KEY TO RETURN TO MENU.", "ESCAPE KEY を押すとメニューへ戻ります。"};

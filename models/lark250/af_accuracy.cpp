@@ -70,7 +70,6 @@ void show_debug(AfReading last, AfReading mean) {
 
 // True if the technician asks for the adjustment.
 bool inspect() {
-    lark250_show_af_chart_screen(AfMode::inspection);
     for (int index = near_chart; index <= middle_chart;) {
         announce_chart(index);
         lark250_show_af_window(index, af_standards[index]);
@@ -143,17 +142,17 @@ Outcome adjust_middle() {
     return done;
 }
 
-Outcome adjust() {
-    lark250_show_af_chart_screen(AfMode::adjustment);
-    return adjust_near() == done ? adjust_middle() : escaped;
+// True if a capture in the other mode is to follow.
+bool lark250_af_capture(AfMode mode) {
+    lark250_show_af_chart_screen(mode);
+    return mode == AfMode::inspection ? inspect() : adjust_near() == done && adjust_middle() == done;
 }
 
 }  // namespace
 
 void lark250_af_item_loop(AfMode mode) {
-    in_inspection_mode([mode] {
-        if (mode == AfMode::adjustment && adjust() == escaped) return;
-        while (inspect() && adjust() == done) continue;
+    in_inspection_mode([&mode] {
+        while (lark250_af_capture(mode)) mode = mode == AfMode::inspection ? AfMode::adjustment : AfMode::inspection;
     });
 }
 

@@ -36,6 +36,7 @@ constexpr MenuItem main_menu_items[] = {
 
 constexpr Program lark250_program{
     .title = as_is("VELTA LARK 250 (EASY REACH LARK 60)  INSPECTION & ADJUSTMENT PROGRAM.   [T62080]"),
+    .second_copyright_line = as_is("COPYRIGHT (C) THE AUTHORS OF ITS LATER VERSIONS."),
     .style = direct_style,
     .main_menu_items = main_menu_items,
     .link = {lark250_SendByte, lark250_RecvByte, lark250_SendHello, 10ms},

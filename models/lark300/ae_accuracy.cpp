@@ -1,6 +1,8 @@
 // AE accuracy: the inspection at three levels, the adjustment from two, and the photometry monitor.
 #include "models/lark300/ae_accuracy.h"
 
+#include <cmath>
+
 #include "core/console.h"
 #include "core/number_input.h"
 #include "core/screens.h"
@@ -149,10 +151,10 @@ Outcome write_ae_lines(const AeLine& first, const AeLine& second) {
         ask_esc();
         return escaped;
     }
-    eeprom_write_word(addresses().ae_lvdif0_eeprom, *first.hw_lvdif);
-    eeprom_write_word(addresses().ae_lvdif1_eeprom, *second.hw_lvdif);
-    eeprom_write(addresses().ae_huadj0_eeprom, *first.hu_adj);
-    eeprom_write(addresses().ae_huadj1_eeprom, *second.hu_adj);
+    eeprom_write_word(addresses().ae_lvdif0_eeprom, first.hw_lvdif_word().value());
+    eeprom_write_word(addresses().ae_lvdif1_eeprom, second.hw_lvdif_word().value());
+    eeprom_write(addresses().ae_huadj0_eeprom, first.hu_adj_byte().value());
+    eeprom_write(addresses().ae_huadj1_eeprom, second.hu_adj_byte().value());
     return done;
 }
 
@@ -174,8 +176,8 @@ Outcome adjust_from_lv6_and_lv15() {
         print_sokko_words(at_lv6, 'a', "\n");
         print_sokko_words(at_lv15, 'b', "\n");
         print(format(" katamuki0 = %f : katamuki1 = %f  \n", first.katamuki, second.katamuki));
-        print(format(" hu_adj_0 = %d : hu_adj_1 = %d  \n", first.hu_adj.value_or(0), second.hu_adj.value_or(0)));
-        print(format(" hw_lvdif0 = %d : hw_lvdif1 = %d  \n", first.hw_lvdif.value_or(0), second.hw_lvdif.value_or(0)));
+        print(format(" hu_adj_0 = %.0f : hu_adj_1 = %.0f  \n", first.hu_adj, second.hu_adj));
+        print(format(" hw_lvdif0 = %.0f : hw_lvdif1 = %.0f  \n", first.hw_lvdif, second.hw_lvdif));
         print("< hit enter key >");
         wait_enter();
     }
@@ -207,10 +209,8 @@ void show_photometry(Photometry readings) {
 std::uint16_t temperature_word(int centigrade) { return truncated<std::uint16_t>((centigrade + 273.15) * 128).value(); }
 
 AeLine fit_ae_line(std::uint16_t at_lv6, std::uint16_t at_lv15) {
-    if (at_lv6 == at_lv15) return {};
-    const auto katamuki = static_cast<float>(9.0 / (at_lv6 - at_lv15));
-    return {katamuki, truncated<std::uint8_t>(katamuki * 8192.0),
-            truncated<std::uint16_t>((14.5 / katamuki + at_lv15) * 2.0)};
+    const auto katamuki = static_cast<float>(9.0 / (static_cast<double>(at_lv6) - at_lv15));
+    return {katamuki, std::trunc(katamuki * 8192.0), std::trunc((14.5 / katamuki + at_lv15) * 2.0)};
 }
 
 void ae_inspect_item() {

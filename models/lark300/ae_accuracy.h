@@ -2,9 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "core/text.h"
+#include "platform/numbers.h"
 
 namespace lark300 {
 
@@ -15,13 +15,16 @@ constexpr double ev_from_raw(int raw) { return raw / 8.0; }
 // Kelvin, in steps of 1/128.
 std::uint16_t temperature_word(int centigrade);
 
-// The line through one sensor's words at LV6 and LV15. A constant that does not fit its cells is missing.
+// The line through one sensor's words at LV6 and LV15. Two equal words give values that are not finite.
 struct AeLine {
     float katamuki;  // the slope, in EV per step of the word
-    std::optional<std::uint8_t> hu_adj;
-    std::optional<std::uint16_t> hw_lvdif;
+    double hu_adj;
+    double hw_lvdif;
 
-    bool usable() const { return hu_adj && hw_lvdif; }
+    // Nothing if the value does not fit its cells.
+    auto hu_adj_byte() const { return platform::truncated<std::uint8_t>(hu_adj); }
+    auto hw_lvdif_word() const { return platform::truncated<std::uint16_t>(hw_lvdif); }
+    bool usable() const { return hu_adj_byte() && hw_lvdif_word(); }
 };
 AeLine fit_ae_line(std::uint16_t at_lv6, std::uint16_t at_lv15);
 

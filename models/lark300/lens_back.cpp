@@ -1,6 +1,8 @@
 // Lens back: each of the six zoom zones has a word in EEPROM and RAM that moves its focus.
 #include "models/lark300/lens_back.h"
 
+#include <utility>
+
 #include "core/console.h"
 #include "models/common/lens_back.h"
 #include "models/common/prompts.h"
@@ -79,11 +81,10 @@ bool adjust_zone(int index, std::int16_t measured) {
     const auto [steps, new_word] = lens_back_new_value(index, old_word, measured);
     if (settings.debug_mode) {
         print_at(40, 20, white,
-                 format("old_ep=%d: new_ep=%d: calc=%f: ffd_data=%d  ", old_word, new_word.value_or(old_word), steps,
-                        measured));
+                 format("old_ep=%d: new_ep=%d: calc=%f: ffd_data=%d  ", old_word, new_word, steps, measured));
         wait_enter();
     }
-    new_word ? lens_back_write_zone(index, *new_word) : show_adjust_impossible();
+    std::in_range<std::uint16_t>(new_word) ? lens_back_write_zone(index, new_word) : show_adjust_impossible();
     return true;
 }
 
@@ -112,7 +113,7 @@ ZoneCorrection lens_back_new_value(int index, std::uint16_t old_word, std::int16
     const ZoneStandard& zone = zone_standards[index];
     if (measured == not_measurable) return {0, zone.default_word};
     const float steps = static_cast<float>(measured - zone.standard) / zone.coefficient;
-    return {steps, truncated<std::uint16_t>(old_word + truncated<std::int16_t>(steps).value())};
+    return {steps, old_word + truncated<std::int16_t>(steps).value()};
 }
 
 void lens_back_item() {

@@ -2,13 +2,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace lark300 {
 
 struct ZoneCorrection {
     float steps;
-    std::optional<std::uint16_t> new_word;  // none if it would leave 0 to 65535
+    int new_word;  // it may lie outside 0 to 65535
 };
 
 // A measured value of 9999 means that there was none, and gives the zone's default word.

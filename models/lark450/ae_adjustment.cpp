@@ -63,8 +63,8 @@ void debug_range_change(int row, Change change, int RpdL, int RpdH) {
 
 void set_ae_adjust_bit(bool running) { write_field(adjusting_field, running ? 1 : 0); }
 
-void ae_rpdl_rpdh_write(int RpdL, int RpdH) {
-    debug_range_change(3, write_field(rpd_fields, both_ranges(RpdL, RpdH)), RpdL, RpdH);
+void ae_rpdl_rpdh_write(int low_range, int high_range, int RpdL) {
+    debug_range_change(3, write_field(rpd_fields, both_ranges(low_range, high_range)), RpdL, high_range);
 }
 
 void ae_rpdl_write(int RpdL) {
@@ -89,11 +89,11 @@ Outcome lark450_show_set_brightness(int level) {
 }
 
 // Asks for the level's brightness, and reads it in the ranges 1 and 2 at LV9, else in 3 and 4. Nothing on Esc.
-std::optional<AdReadings> lark450_ae_measure_level(int level) {
+std::optional<AdReadings> lark450_ae_measure_level(int level, int RpdL = 0) {
     if (lark450_show_set_brightness(level) == escaped) return std::nullopt;
     lark450_show_adjusting(1s);
     delay(4s);
-    level == 0 ? ae_rpdl_rpdh_write(1, 2) : ae_rpdl_rpdh_write(3, 4);
+    level == 0 ? ae_rpdl_rpdh_write(1, 2, RpdL) : ae_rpdl_rpdh_write(3, 4, RpdL);
     return ae_w_sk_adl_adh_read();
 }
 
@@ -103,12 +103,12 @@ std::optional<AeReadings> measure_all_levels() {
     const ChosenReading all = get_all(*at_lv9);
     debug_step(7, format("採用値 all = %x  RpdL = %x", all.value, all.rpd));
 
-    const auto at_lv12 = lark450_ae_measure_level(1);
+    const auto at_lv12 = lark450_ae_measure_level(1, all.rpd);
     if (!at_lv12) return std::nullopt;
     ae_rpdl_write(all.rpd);
     const std::uint8_t AmL = ae_w_sk_adl_adh_read().adl;
 
-    const auto at_lv15 = lark450_ae_measure_level(2);
+    const auto at_lv15 = lark450_ae_measure_level(2, all.rpd);
     if (!at_lv15) return std::nullopt;
     const ChosenReading ahh = get_ahh(*at_lv15);
     debug_step(11, format("採用値 ahh = %x  RpdH = %x", ahh.value, ahh.rpd));
@@ -130,17 +130,24 @@ void dump_constants(const AeReadings& readings, const AeConstants& constants) {
     wait_any_key();
 }
 
+void ae_write_lv_word() { lark450_eeprom_write(lv_word, make_word(LVH, LVL)); }
+void ae_write_rpd_fields(int RpdL, int RpdH) { write_field(rpd_fields, both_ranges(RpdL, RpdH)); }
+void ae_write_aml(int AmL) { write_field(aml_field, AmL); }
+
 // KL and KH are ten bits wide, and lie in two words each.
-void write_constants(const AeReadings& readings, const AeConstants& constants) {
-    lark450_eeprom_write(lv_word, make_word(LVH, LVL));
-    write_field(rpd_fields, both_ranges(readings.all.rpd, readings.ahh.rpd));
-    write_field(klh_field, constants.KL >> 8);
-    write_field(kll_field, constants.KL);
-    write_field(khh_field, constants.KH >> 8);
-    write_field(khl_field, constants.KH);
-    write_field(rl_field, constants.RL);
-    write_field(rh_field, constants.RH);
-    write_field(aml_field, readings.AmL);
+void ae_write_kl(int KL) {
+    write_field(klh_field, KL >> 8);
+    write_field(kll_field, KL);
+}
+
+void ae_write_kh(int KH) {
+    write_field(khh_field, KH >> 8);
+    write_field(khl_field, KH);
+}
+
+void ae_write_rl_rh(int RL, int RH) {
+    write_field(rl_field, RL);
+    write_field(rh_field, RH);
 }
 
 Outcome adjust() {
@@ -149,7 +156,12 @@ Outcome adjust() {
     const auto constants = compute_ae_constants(*readings);
     if (!constants) return show_abnormal_brightness();
     if (settings.debug_mode) dump_constants(*readings, *constants);
-    write_constants(*readings, *constants);
+    ae_write_lv_word();
+    ae_write_rpd_fields(readings->all.rpd, readings->ahh.rpd);
+    ae_write_kl(constants->KL);
+    ae_write_kh(constants->KH);
+    ae_write_rl_rh(constants->RL, constants->RH);
+    ae_write_aml(readings->AmL);
     return done;
 }
 

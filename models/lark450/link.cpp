@@ -58,7 +58,7 @@ void show_wiring_diagram() {
                                 " +-----------------------------+                   |",
                             },
                             switch_to_new);
-    print_at(65, 19, white, "|");
+    print_at(65, 19, white, Text{"|", " "});
 }
 
 Outcome lark450_confirm_tool_setup() { return lark250_confirm_tool_setup(show_wiring_diagram); }

@@ -10,11 +10,17 @@ namespace lark70 {
 
 using namespace core;
 
+namespace {
+
+void lark70_show_eeprom_read_screen() { show_screen({eeprom_read_title, escape_line()}); }
+
+}  // namespace
+
 void lark70_eeprom_read_item() {
     in_inspection_mode([] {
         show_reading();
         const EepromPage words = eeprom_read_block(0);
-        show_screen({eeprom_read_title, escape_line()});
+        lark70_show_eeprom_read_screen();
         show_eeprom_page(0, words);
         beep(1);
         wait_esc();

@@ -9,9 +9,10 @@ constexpr Key del = 0x7F;
 
 // Each of these takes one key off the front of `bytes` and returns its length, or 0 if it has not all arrived.
 
-std::size_t take_sequence(std::string_view bytes, std::deque<Key>& keys) {
+std::size_t take_sequence(std::string_view bytes, bool typed_ahead, std::deque<Key>& keys) {
     if (bytes.size() < 2) return 0;
     if (bytes[1] != '[' && bytes[1] != 'O') {
+        if (bytes[1] != key_esc && !typed_ahead) return 2;
         keys.push_back(key_esc);
         return 1;
     }
@@ -35,20 +36,20 @@ std::size_t take_utf8(std::string_view bytes, CodePage page, std::deque<Key>& ke
     return length;
 }
 
-std::size_t take_key(std::string_view bytes, CodePage page, std::deque<Key>& keys) {
-    const auto first = static_cast<Key>(bytes[0]);
-    if (first == key_esc) return take_sequence(bytes, keys);
-    if (first > del) return take_utf8(bytes, page, keys);
+}  // namespace
+
+std::size_t KeyDecoder::take_key(std::deque<Key>& keys) const {
+    const auto first = static_cast<Key>(pending_[0]);
+    if (first == key_esc) return take_sequence(pending_, typed_ahead, keys);
+    if (first > del) return take_utf8(pending_, page, keys);
     if (first != key_extended) keys.push_back(first == del ? key_backspace : first);
     return 1;
 }
 
-}  // namespace
-
-void KeyDecoder::feed(std::string_view bytes, CodePage page, std::deque<Key>& keys) {
+void KeyDecoder::feed(std::string_view bytes, std::deque<Key>& keys) {
     pending_ += bytes;
     while (!pending_.empty()) {
-        const std::size_t length = take_key(pending_, page, keys);
+        const std::size_t length = take_key(keys);
         if (length == 0) return;
         pending_.erase(0, length);
     }

@@ -12,7 +12,11 @@ namespace platform::host {
 
 class KeyDecoder {
 public:
-    void feed(std::string_view bytes, CodePage page, std::deque<Key>& keys);
+    CodePage page = CodePage::shift_jis;
+    // An escape byte and a letter that arrive together are an Alt key, unless they may have been typed one by one.
+    bool typed_ahead = false;
+
+    void feed(std::string_view bytes, std::deque<Key>& keys);
 
     // Whether the last bytes were only the beginning of a key, or else an Esc.
     bool undecided() const { return !pending_.empty(); }
@@ -21,6 +25,8 @@ public:
     void time_out(std::deque<Key>& keys);
 
 private:
+    std::size_t take_key(std::deque<Key>& keys) const;
+
     std::string pending_;
 };
 

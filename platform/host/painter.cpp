@@ -62,8 +62,7 @@ std::string Painter::spell(Glyph glyph, CodePage page) {
     const auto low = static_cast<char>(low_byte(glyph.code));
     if (glyph.braille)
         return {'\xE2', static_cast<char>(0xA0 | glyph.code >> 6), static_cast<char>(0x80 | (low & 0x3F))};
-    // Blanking both columns first keeps the row in line where the terminal draws the character narrow.
-    if (high != 0) return "  \b\b" + decode(std::string{high, low}, page);
+    if (high != 0) return decode(std::string{high, low}, page);
     if (glyph.code < ' ' || glyph.code == 0x7F || (glyph.code == 0x80 && page == CodePage::shift_jis)) return ".";
     return decode({&low, 1}, page);
 }
@@ -81,6 +80,8 @@ std::string Painter::paint(const Screen& screen) {
             if (glyph.code == covered) continue;
             if (cursor_column != column) bytes += address(column, row);
             if (glyph.attribute != attribute) bytes += colours(attribute = glyph.attribute);
+            // Blanking both columns first keeps the row in line where the terminal draws the character narrow.
+            if (screen.cell(column, row).half == Cell::Half::first) bytes += "  " + address(column, row);
             bytes += spell(glyph, screen.code_page());
             cursor_column = glyph.code < 0x80 ? column + 1 : 0;
         }

@@ -35,6 +35,7 @@ std::optional<std::string> RealTerminal::open() {
 void RealTerminal::show(const Screen& screen) {
     if (!opened_) return;
     screen_ = &screen;
+    decoder_.page = screen.code_page();
     repaint_if_asked();
     tty::send(painter_.paint(screen));
 }
@@ -43,6 +44,7 @@ void RealTerminal::sound(int) { tty::send("\a"); }
 
 Duration RealTerminal::collect_keys(std::deque<Key>& keys, Duration patience) {
     const Duration start = monotonic_time();
+    decoder_.typed_ahead = patience == 0s || await_input(0s);
     Duration waited{};
     do {
         repaint_if_asked();
@@ -72,9 +74,7 @@ void RealTerminal::read_input(std::deque<Key>& keys) {
         std::array<char, 256> bytes{};
         const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
         if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) tty::hang_up();
-        if (count > 0)
-            decoder_.feed({bytes.data(), static_cast<std::size_t>(count)},
-                          screen_ ? screen_->code_page() : CodePage::shift_jis, keys);
+        if (count > 0) decoder_.feed({bytes.data(), static_cast<std::size_t>(count)}, keys);
     } while (decoder_.undecided() && await_input(escape_patience));
     decoder_.time_out(keys);
 }

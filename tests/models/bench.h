@@ -23,6 +23,8 @@ using Switches = std::vector<std::string_view>;
 
 template <class Camera, int (*program)(core::Language, platform::Arguments)>
 struct ModelBench {
+    static constexpr auto entry = program;
+
     template <class... Option>
     explicit ModelBench(Option... option) : camera(option...) {}
 

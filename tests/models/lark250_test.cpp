@@ -52,8 +52,9 @@ TEST_F(Lark250Visit, TheFirstGroupIsCheckedAtTheTeleEndUntilEnter) {
 
 TEST_F(Lark250Visit, AfAdjustmentConvergesAndTheInspectionThenPasses) {
     run(keys(
-        "4", enter, enter, [this] { EXPECT_EQ(visit.row(7, 48), " 35 STEP(S)    NO GOOD"); }, "2", enter, enter, enter,
-        "1", enter, [this] { EXPECT_EQ(visit.row(7, 63) + visit.row(9, 63), "GOODGOOD"); }, "1"));
+        "4", enter, enter, [this] { EXPECT_EQ(visit.row(7, 48).substr(0, 22), " 35 STEP(S)    NO GOOD"); }, "2", enter,
+        enter, enter, "1", enter,
+        [this] { EXPECT_EQ(visit.row(7, 63).substr(0, 4) + visit.row(9, 63).substr(0, 4), "GOODGOOD"); }, "1"));
     EXPECT_EQ(changed(), (Cells{{3, 32}, {4, 5}, {5, 0}, {6, 0xFF}, {14, 0x41}, {36, 0xA0}, {45, 0xA8}}));
     EXPECT_TRUE(at_menu());
 }

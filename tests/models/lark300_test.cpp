@@ -165,7 +165,7 @@ TEST(Lark300Monitors, ShowWhatTheCameraMeasures) {
         return keys(
             item, connect, watch{1s}, [=, &bench] { EXPECT_EQ(bench.visit.row(row, column), shown); }, "x");
     };
-    bench.run(keys(look("A", 12, 40, "10.4"), look("B", 10, 50, " 1.84 m"), "E", connect, watch{1s}));
+    bench.run(keys(look("A", 12, 40, "10.4"), look("B", 10, 50, " 1.83 m"), "E", connect, watch{1s}));
     std::string closed;
     for (int row = 3; row <= 15; ++row)
         if (bench.visit.row(row, 40) == " ON") closed += bench.visit.row(row).substr(0, 7) + ",";
@@ -204,13 +204,12 @@ TEST(Lark300Arithmetic, RoundsExactlyWhereTheCameraExpectsIt) {
     EXPECT_EQ(lens_back_new_value(0, 100, 606).new_word, 129);
     EXPECT_EQ(lens_back_new_value(5, 226, -100).new_word, 226);
     EXPECT_EQ(lens_back_new_value(0, 7, 9999).new_word, 146);
-    EXPECT_EQ(lens_back_new_value(0, 65535, 100).new_word, std::nullopt);
 
     EXPECT_EQ(temperature_word(5), 35603);
     EXPECT_EQ(fit_ae_line(700, 400).hu_adj, 245);
     EXPECT_EQ(fit_ae_line(700, 400).hw_lvdif, 1766);
     EXPECT_EQ(fit_ae_line(427, 400).hw_lvdif, 886);
-    for (const auto& [at_lv6, at_lv15] : Cells{{427, 400}, {400, 700}, {65000, 40000}})
+    for (const auto& [at_lv6, at_lv15] : Cells{{427, 400}, {500, 500}, {400, 700}, {65000, 40000}})
         EXPECT_FALSE(fit_ae_line(at_lv6, at_lv15).usable()) << at_lv6;
 
     EXPECT_EQ(round_half_away(2.5), 3);

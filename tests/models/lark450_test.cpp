@@ -57,13 +57,13 @@ TEST_P(Lark450Language, AeAdjustmentChangesOnlyItsOwnBitsAndThenMetersRight) {
     EXPECT_TRUE(at_menu());
 }
 
-TEST_F(Lark450Visit, EscOrAnUnchangedLightEndsTheAeAdjustmentWithoutItsConstants) {
+TEST_F(Lark450Visit, EscOrDarknessEndsTheAeAdjustmentWithoutItsConstants) {
     run(keys(
         "3", enter, enter, [this] { EXPECT_EQ(camera.eeprom[3], 0x8095); }, esc));
     EXPECT_EQ(changed(), (Cells{{3, 0x8015}}));
 
     visit.instruments_follow = false;
-    camera.light_value = 9;
+    camera.light_value = -10;
     run(keys(ae_levels(), esc));
     EXPECT_TRUE(visit.saw("DETECT SENSE ABNORMAL BRIGHTNESS."));
     EXPECT_EQ(changed(), (Cells{{3, 0x8039}}));
@@ -133,6 +133,7 @@ TEST(Lark450Arithmetic, FollowsItsTables) {
     EXPECT_EQ(constants.KH, -35);
     EXPECT_FALSE(compute_ae_constants({{0x66, 1}, {0x98, 4}, 0, 66}));
     EXPECT_FALSE(compute_ae_constants({{128, 1}, {0x98, 4}, 128, 66}));
+    EXPECT_FALSE(compute_ae_constants({{0x66, 1}, {0x98, 4}, 0x66, 66}));  // the light was not changed
 }
 
 }  // namespace

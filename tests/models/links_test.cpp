@@ -1,66 +1,66 @@
 // The four links on the wire: what the PC writes, and which error each wait gives when the camera stops.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "tests/models/bench.h"
 
 namespace {
 
 using namespace test;
 
-// The values written to the ports, from the first key to the end of the script.
+// The values written to the ports, with the pauses between them in milliseconds, rounded down to fives.
 template <class Bench>
 std::string written(const Script& script, const Switches& switches = {}) {
     Bench bench;
     std::string text;
-    bench.visit.bench.on_write = [&text](platform::Port port, std::uint8_t value) {
+    Duration last{};
+    bench.visit.bench.on_write = [&](platform::Port port, std::uint8_t value) {
+        const auto pause = (bench.visit.clock.now() - std::exchange(last, bench.visit.clock.now())) / 5ms * 5;
+        if (!text.empty() && pause > 0) text += platform::format("+%d ", static_cast<int>(pause));
         text += platform::format(port == 0x303 ? "(%X) " : "%X ", value);
     };
     bench.run(script, switches);
     return text;
 }
 
-void expect_start(const std::string& text, const std::string& start) { EXPECT_EQ(text.substr(0, start.size()), start); }
-void expect_end(const std::string& text, const std::string& end) {
+void expect_wire(const std::string& text, const std::string& start, const std::string& end) {
+    EXPECT_EQ(text.substr(0, start.size()), start);
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }
 
-const std::string ppi = "(8B) (8B) (8B) (8B) ";
+const std::string ppi = "(8B) +20 (8B) +20 (8B) +20 (8B) ";
+
+// Each starts with the hello and the first byte, and ends with a byte received and the end command. A byte sent is
+// its request, the release, eight bits from the lowest, and idle.
 
 TEST(Wire, Lark300) {
     const Script visit = keys("9", Lark300::connect(), esc);
-    const std::string board = written<Lark300>(visit);
-    // The hello, then 0x09: request, release, eight bits from the lowest, idle.
-    expect_start(board, ppi + "0 3 2 3 " + "2 3 3 2 2 3 2 2 2 2 3 ");
-    expect_end(board, std::string("FE 3 3 ") + "2 3 2 2 2 3 2 2 2 2 3 " + "3 ");
-    const std::string printer = written<Lark300>(visit, {"/p"});
-    expect_start(printer, std::string("3 FC 1 FC ") + "1 FC FC FD FD FC FD FD FD FD FC ");
-    expect_end(printer, std::string("1 FC FC ") + "1 FC FD FD FD FC FD FD FD FD FC " + "FC ");
+    expect_wire(written<Lark300>(visit), ppi + "+20 0 +500 3 +5 2 3 +205 2 3 3 2 2 3 2 2 2 2 3 +5 ",
+                "+5 FE 3 3 +15 2 3 2 2 2 3 2 2 2 2 3 3 ");
+    expect_wire(written<Lark300>(visit, {"/p"}), "3 +500 FC +5 1 FC +205 1 FC FC FD FD FC FD FD FD FD FC +5 ",
+                "+5 1 FC FC +15 1 FC FD FD FD FC FD FD FD FD FC FC ");
     EXPECT_EQ(written<Lark300>(keys("9", enter, esc)), "");
+    EXPECT_NE(written<Lark300>(keys("D", Lark300::connect(), "1", enter, esc)).find("3 FE +700 3 +1005 2 "),
+              std::string::npos);
 }
 
 TEST(Wire, Lark250) {
-    const std::string board = written<Lark250>(keys("7", enter, esc), {"/p"});
-    expect_start(board, ppi + "0 3 2 3 " + "3 2 3 2 3 2 3 2 2 2 2 3 ");
-    expect_end(board, std::string("3 2 3 3 ") + "3 2 3 2 2 2 3 2 2 2 2 3 " + "3 ");
+    expect_wire(written<Lark250>(keys("7", enter, esc), {"/p"}),
+                ppi + "+2020 0 +100 3 2 3 +5 3 +10 2 3 2 3 2 3 2 2 2 2 3 +5 ",
+                "+5 3 +10 2 3 3 +30 3 +10 2 3 2 2 2 3 2 2 2 2 3 3 ");
     EXPECT_EQ(written<Lark250>(keys("7", esc)), ppi);
 }
 
 TEST(Wire, Lark450) {
-    const std::string board = written<Lark450>(keys("1", enter, esc));
-    expect_start(board, ppi + "3 3 3 " + "1 0 FD 3 " + "3 FE 3 2 3 2 3 2 2 2 2 3 ");
-    expect_end(board, std::string("3 FE 3 3 ") + "3 FE 3 2 2 2 3 2 2 2 2 3 " + "3 ");
+    expect_wire(written<Lark450>(keys("1", enter, esc)),
+                ppi + "+20 3 +20 3 +20 3 +20 1 0 FD 3 +5 3 FE 3 2 3 2 3 2 2 2 2 3 +5 ",
+                "+5 3 FE 3 3 +5 3 FE 3 2 2 2 3 2 2 2 2 3 3 ");
 }
 
 TEST(Wire, Lark70) {
     const Script visit = keys("A", enter, esc);
-    const std::string board = written<Lark70>(visit);
-    expect_start(board, ppi + "3 1 0 1 3 " + "2 3 2 3 2 3 2 2 2 2 3 ");
-    expect_end(board, std::string("2 3 2 2 2 3 2 2 2 2 3 ") + "1 3 ");
-    const std::string printer = written<Lark70>(visit, {"/p"});
-    expect_start(printer, "0 2 3 2 0 1 FC ");
-    expect_end(printer, "FD FC FE FC ");
+    expect_wire(written<Lark70>(visit), ppi + "+20 3 +500 1 +5 0 1 3 +205 2 3 2 3 2 3 2 2 2 2 3 +5 ",
+                "+515 2 3 2 2 2 3 2 2 2 2 3 1 +500 3 ");
+    expect_wire(written<Lark70>(visit, {"/p"}), "0 +500 2 +5 3 2 0 +205 1 FC ", "FD FC FE +500 FC ");
 }
 
 // The error on the screen in debug mode, or 0.
@@ -90,31 +90,30 @@ private:
     std::uint8_t seen_[4] = {0xFA, 0xFA, 0xFE, 0xFF};  // every line low
 };
 
-// Every error that comes up when the lines freeze at one of those changes during an EEPROM read-out.
+// The errors when the lines freeze at each of those changes, from the hello into the first frame of a read-out.
 template <class Bench>
-std::set<int> errors_of(int (*program)(core::Language, platform::Arguments), const char* item,
-                        std::initializer_list<std::pair<int, int>> spans) {
-    std::set<int> errors;
-    for (const auto& [first, last] : spans) {
-        for (int changes = first; changes <= last; ++changes) {
-            Bench bench;
-            FreezingBus bus(bench.visit, changes);
-            platform::Machine machine{bench.visit.clock, bus, bench.visit.technician};
-            const Script script = keys(item, Bench::connect(), esc);
-            bench.visit.technician.script.assign(script.begin(), script.end());
-            machine.run([program] { return program({}, Switches{"/d"}); });
-            EXPECT_FALSE(bench.visit.bench.interrupts_held);
-            errors.insert(error_number(bench.visit));
-        }
+std::vector<int> errors_frozen_at(std::initializer_list<int> changes) {
+    std::vector<int> errors;
+    for (const int change : changes) {
+        Bench bench;
+        FreezingBus bus(bench.visit, change);
+        bench.visit.technician.begin(keys("7", Bench::connect(), esc));
+        platform::Machine{bench.visit.clock, bus, bench.visit.technician}.run(
+            [] { return Bench::entry({}, Switches{"/d"}); });
+        EXPECT_FALSE(bench.visit.bench.interrupts_held);
+        errors.push_back(error_number(bench.visit));
     }
     return errors;
 }
 
 TEST(LinkErrors, EveryWaitHasItsNumber) {
-    for (int i = 0; i < 100; ++i)
-        printf("%d:%d/%d/%d ", i, *errors_of<Lark300>(lark300::run, "7", {{i, i}}).begin(),
-               *errors_of<Lark250>(run_lark250, "7", {{i, i}}).begin(),
-               *errors_of<Lark450>(lark450::run, "7", {{i, i}}).begin());
+    // A byte is twenty changes: two for its acknowledge, sixteen of the clock and two at its end.
+    EXPECT_EQ(errors_frozen_at<Lark300>({0, 1, 2, 3, 4, 5, 6, 7, 8, 23, 24, 65, 66, 67, 68, 83, 84}),
+              (std::vector{102, 104, 106, 814, 816, 902, 904, 906, 908, 910, 912, 806, 808, 806, 808, 814, 816}));
+    EXPECT_EQ(errors_frozen_at<Lark250>({0, 1, 2, 3, 4, 5, 6, 7, 22, 23, 44, 45, 46, 47, 62, 63}),
+              (std::vector{100, 102, 104, 108, 902, 904, 906, 908, 910, 912, 806, 808, 810, 812, 814, 816}));
+    EXPECT_EQ(errors_frozen_at<Lark450>({0, 1, 2, 3, 4, 5, 45, 47}),
+              (std::vector{102, 104, 106, 110, 816, 902, 806, 810}));
 }
 
 template <class Bench>

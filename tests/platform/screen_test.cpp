@@ -79,7 +79,7 @@ TEST_F(Painting, LetsNoByteThroughRaw) {
 
 TEST_F(Painting, GivesADoubleByteCharacterTwoColumns) {
     screen.print("◆x");
-    EXPECT_EQ(painter.paint(screen), "\033[?25l\033[1;1H\033[37;40m  \b\b◆\033[1;3Hx");
+    EXPECT_EQ(painter.paint(screen), "\033[?25l\033[1;1H\033[37;40m  \033[1;1H◆\033[1;3Hx");
 }
 
 TEST_F(Painting, ShowsPixelsAsBrailleWhereThereIsNoText) {
