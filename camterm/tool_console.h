@@ -15,6 +15,7 @@ using platform::key_backspace;
 using platform::key_enter;
 using platform::key_esc;
 using platform::key_space;
+using platform::upper_case_key;
 
 constexpr int key_delete = 7;  // Ctrl-G
 constexpr int key_up = 28;
@@ -42,8 +43,6 @@ void blank_rows(int first, int last, int count);
 // 0 if no key waits.
 int tool_poll_key();
 int wait_key();
-
-constexpr int upper_case_key(int key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
 
 struct Input {
     int key;           // 0 for Enter, else Esc, cursor up or cursor down

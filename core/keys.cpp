@@ -12,7 +12,7 @@ namespace {
 
 Key wait_choice(Key last, bool or_esc) {
     for (;;) {
-        const Key key = upper_case(wait_any_key());
+        const Key key = upper_case_key(wait_any_key());
         if (key >= '1' && key <= last && (key <= '9' || key >= 'A')) return key;
         if (key == key_esc && or_esc) return key;
     }

@@ -15,8 +15,6 @@ Key get_key();
 // 0 if no key is waiting.
 Key poll_key();
 
-constexpr Key upper_case(Key key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
-
 // From here on only keys pressed while the wait runs count: type-ahead is dropped.
 Key wait_any_key();
 Key wait_for(std::initializer_list<Key> accepted);

@@ -40,7 +40,7 @@ int menu_read_key(int current, Items items) {
         current = menu_move_highlight(current, (current + records) % count, items);
     };
     for (;;) {
-        const Key key = upper_case(read_key());
+        const Key key = upper_case_key(read_key());
         for (int index = 0; index < count; ++index)
             if (items[index].key == key) return menu_move_highlight(current, index, items);
 

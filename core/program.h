@@ -13,7 +13,7 @@
 namespace core {
 
 struct MenuItem {
-    char key;
+    platform::Key key;
     Text caption;
     void (*handler)();  // none in the last record, which ends the program
 };

@@ -47,7 +47,10 @@ constexpr int ready_checks = 15;
 void settle_delay() { settle_loop(63); }
 
 // The reading rule: a level counts when two reads in a row show it.
-bool steady(const auto& level) { return level() && level(); }
+bool steady(const auto& level) {
+    const bool first = level();
+    return first && level();
+}
 
 // Each read of the other level costs a poll. Returns the polls that are left: none if the level never came.
 int await(const auto& level, int polls) {

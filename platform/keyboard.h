@@ -25,6 +25,8 @@ constexpr Key scan_left = 0x4B;
 constexpr Key scan_right = 0x4D;
 constexpr Key scan_down = 0x50;
 
+constexpr Key upper_case_key(Key key) { return key >= 'a' && key <= 'z' ? key - ('a' - 'A') : key; }
+
 // Looks without taking. A loop that does nothing else between two looks is put to sleep in them.
 bool key_waiting();
 

@@ -24,7 +24,7 @@ void update_terminal() {
     Machine& machine = *pc.machine;
     pc.only_looking = false;
     if (!machine.screen.changed() || pc.interrupt_guards > 0) return;
-    if (machine.screen.take_changes()) machine.terminal.sound(bell_hertz);
+    for (int bells = machine.screen.take_changes(); bells > 0; --bells) machine.terminal.sound(bell_hertz);
     machine.terminal.show(machine.screen);
     if (machine.onlooker) machine.onlooker(machine.screen);
 }

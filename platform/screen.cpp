@@ -51,14 +51,14 @@ std::string Screen::row_bytes(int row) const {
     return bytes;
 }
 
-bool Screen::take_changes() {
+int Screen::take_changes() {
     changed_ = false;
-    return std::exchange(bell_rung_, false);
+    return std::exchange(bells_, 0);
 }
 
 void Screen::control_or_put(std::uint8_t byte) {
     switch (byte) {
-        case '\a': bell_rung_ = true; break;
+        case '\a': ++bells_; break;
         case '\b': column_ == 1 && row_ > 1 && wrap_ ? move_to(columns, row_ - 1) : move_to(column_ - 1, row_); break;
         case '\t': move_to((column_ + 7) / 8 * 8 + 1, row_); break;
         case '\n': move_to(1, row_ + 1); break;

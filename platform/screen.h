@@ -56,9 +56,9 @@ public:
     CodePage code_page() const { return code_page_; }
     const PixelPlane& plane() const { return plane_; }
 
-    // For the machine: whether anything has happened since `take_changes`, which says if the bell was rung.
+    // For the machine: whether anything has happened since `take_changes`, which says how often the bell was rung.
     bool changed() const { return changed_; }
-    bool take_changes();
+    int take_changes();
 
 private:
     enum class Parsing { text, escape, sequence };
@@ -81,7 +81,7 @@ private:
     bool wrap_ = true;
     bool half_pending_ = false;  // the byte just written may begin a double-byte character
     bool changed_ = true;
-    bool bell_rung_ = false;
+    int bells_ = 0;
     Parsing parsing_ = Parsing::text;
     std::array<int, 16> parameters_{};
     std::size_t last_parameter_ = 0;

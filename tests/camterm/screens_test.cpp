@@ -64,7 +64,7 @@ TEST_F(StartUp, AsksToTakeTheCameraOffUntilTheInterfaceIsAlone) {
     visit.instruments_follow = false;
     start(keys(expect(15, 8, "Not find Camera I/F"), space, expect(12, 10, "Remove"), esc));
     EXPECT_EQ(visit.exit->code, 255);
-    EXPECT_EQ(visit.technician.tones.size(), 2U);
+    EXPECT_EQ(visit.technician.tones.size(), 4U);
     start(keys(unplug(), space, expect(30, 10, "Finished format !!"), esc));
     EXPECT_EQ(visit.exit->code, 0);
 }
@@ -185,11 +185,11 @@ TEST_F(EepromEditor, WritesOnAfterAFailedWordButNotAfterThreeInARow) {
         {{{2, 5}, {2, 6}, {2, 8}, {2, 9}}, 124},
         {{{2, 5}, {2, 6}, {2, 7}}, 5},
     };
-    for (const auto& [failing, written] : cases) {
+    for (const auto& example : cases) {
         camera.frames.clear();
-        camera.breaks_off = [&](const Frame& so_far) { return std::ranges::count(failing, so_far) > 0; };
+        camera.breaks_off = [&](const Frame& so_far) { return std::ranges::count(example.failing, so_far) > 0; };
         run(keys("2", "w", "y", expect(20, 23, "Communication error"), space, expect(58, 16, "Please input")));
-        EXPECT_EQ(frames_of(0x02).size(), written);
+        EXPECT_EQ(frames_of(0x02).size(), example.written);
     }
 }
 

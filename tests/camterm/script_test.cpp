@@ -174,7 +174,7 @@ TEST_F(Scripts, WaitPastWholeSecondsAndTellTheTime) {
     play("TIMGET,INTW0|WAIT,0|WAIT,-5|WAIT,20|TIMGET,INTW57|BEEP,2");
     EXPECT_EQ(std::vector(&script.INTW[0], &script.INTW[5]), (std::vector{0x98, 0x04, 0x15, 0x09, 0x30}));
     EXPECT_EQ(script.INTW[62], script.INTW[5] + 0x22);
-    EXPECT_FALSE(visit.technician.tones.empty());
+    EXPECT_EQ(visit.technician.tones.size(), 4U);
 }
 
 TEST_F(Scripts, RefuseAStatementWholeAndEndTheRun) {
@@ -202,7 +202,7 @@ TEST_F(Scripts, RefuseAStatementWholeAndEndTheRun) {
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
         play(std::string(":TOP|MOV,INTW1,-2147483648|MOV,FLOW1,-3000000000|") + text + "|MOV,INTW1,0",
-             keys([&] { EXPECT_EQ(at(20, 23), std::string("Line 4 refused: ") + reason); }, space));
+             keys([this, why = reason] { EXPECT_EQ(at(20, 23), std::string("Line 4 refused: ") + why); }, space));
         EXPECT_TRUE(visit.exit);
         EXPECT_EQ(script.INTW[1], INT32_MIN);
         EXPECT_EQ(camterm::wire_tx_buffer[0], 0xFFFF);

@@ -117,7 +117,7 @@ TEST(InputField, Edits) {
     camterm_bench::Bench bench;
     for (const auto& [initial, typed, key, text] : cases) {
         Input input{};
-        bench.call([&] { input = input_field(3, 4, initial, 5); }, typed);
+        bench.call([&input, first = initial] { input = input_field(3, 4, first, 5); }, typed);
         EXPECT_EQ(input.key, key) << text;
         EXPECT_EQ(input.text, text);
     }

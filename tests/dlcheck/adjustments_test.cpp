@@ -70,7 +70,7 @@ TEST_F(DlAdjustments, TheChainFromTheAfMenuBringsTheCameraToItsStandards) {
 TEST_F(DlAdjustments, TheChainFromTheAeMenuDoesTooWithItsAeHalfFirst) {
     expect_standards_met(ae_chain());
     std::vector<std::string> ae_then_af = af_then_ae;
-    std::ranges::rotate(ae_then_af, ae_then_af.end() - 2);
+    std::rotate(ae_then_af.begin(), ae_then_af.end() - 2, ae_then_af.end());
     EXPECT_EQ(in_order_seen(af_then_ae), ae_then_af);
 }
 
