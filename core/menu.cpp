@@ -28,9 +28,9 @@ void menu_draw_items(Items items) {
 }
 
 int menu_move_highlight(int from, int to, Items items) {
-    beep(1);
     menu_draw_item(from, items, white);
     menu_draw_item(to, items, magenta);
+    beep(1);  // last, so that the highlight moves as the tone begins
     return to;
 }
 

@@ -121,7 +121,7 @@ void measure_processes(const std::string& folder) {
     scratch.add_samples();
     measure(folder, {"insp300e", "SYSTEMS.", "", {"\033[B", "\033[A"}});
     measure(folder, {"insp450j", "G.", "", {"\033[B", "\033[A"}});
-    measure(folder, {"dlchk150", "appropriate", "", {"1", "\x7F"}});
+    measure(folder, {"dlchk150", "Zooming", "", {"1", "\x7F"}});
     measure(folder, {"camterm", "Connect", "x", {"m", "\x7F"}});
 }
 
