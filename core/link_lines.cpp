@@ -1,7 +1,5 @@
 #include "core/link_lines.h"
 
-#include <algorithm>
-
 #include "platform/timing.h"
 
 namespace core {
@@ -20,7 +18,7 @@ std::int32_t calibrate_timeout() {
     const InterruptGuard guard;
     std::int64_t readings = 0;
     while (read_clock() <= deadline) ++readings;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(readings * 40, INT32_MAX));
+    return timeout_polls(readings);
 }
 
 void init_ppi() {

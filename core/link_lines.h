@@ -88,7 +88,12 @@ inline bool await(const InputLine& line, Level level, Polls polls) {
 // False if it has not come to that level in so many milliseconds.
 bool await_timed(const InputLine& line, Level level, int milliseconds);
 
-// Takes 2 s with interrupts disabled.
+// The time-out for a machine that reads the clock so many times in 2 s.
+constexpr std::int32_t timeout_polls(std::int64_t readings) {
+    return readings > INT32_MAX / 40 ? INT32_MAX : static_cast<std::int32_t>(readings * 40);
+}
+
+// Takes those 2 s, with interrupts disabled.
 std::int32_t calibrate_timeout();
 
 void init_ppi();

@@ -29,7 +29,7 @@ constexpr Text read_scale{"FOCUS THE COLLIMATOR (T47730) TO READ THE SCALE.",
 constexpr Text enter_to_input{"PUSH ENTER KEY AND INPUT MEASURED VALUE TO P.C.",
                               "ENTER KEY を押して、測定値をパソコンに入力して下さい。"};
 constexpr Text input_value{"INPUT MEASURED VALUE AND PUSH ENTER KEY.", "測定値を入力し ENTER KEY を押して下さい。"};
-constexpr Text example{"( ex. 0.50mm  ---> 500micro meter. )", "( 例  0.50mm  ---> 500μm )"};
+constexpr Text example{"( ex. 0.50mm  ---> 500micro meter. )", "( 例  0.50mm  ---> 500ミクロン )"};
 constexpr core::Line interruption{
     24, core::cyan, {"PUSH ESCAPE KEY TO INTERRUPTION.", "ESCAPE KEY を押すと中断します。"}};
 }  // namespace lens_back_text

@@ -1,7 +1,7 @@
 #include "models/lark250/program.h"
 
 #include "core/inspection_mode.h"
-#include "core/menu.h"
+#include "models/common/captions.h"
 #include "models/common/eeprom_items.h"
 #include "models/common/lark250_main.h"
 #include "models/lark250/commands.h"

@@ -90,7 +90,7 @@ void show_temperature_prompt() {
         {10,
          yellow,
          {"INPUT THE NUMERICAL VALUE BETWEEN FROM 5 TO 45 deg(CENTIGRADE).",
-          "5 から 45 (℃) までの数値を入力して下さい。"}},
+          "5 から 45 度までの数値を入力して下さい。"}},
     });
 }
 

@@ -7,12 +7,14 @@
 #include "core/hello.h"
 #include "core/main_loop.h"
 #include "core/menu.h"
+#include "models/common/captions.h"
 #include "models/lark300/address_map.h"
 #include "models/lark300/items.h"
 
 namespace lark300 {
 namespace {
 
+using namespace common;
 using namespace core;
 using namespace platform;
 

@@ -31,7 +31,7 @@ struct Readings {
     std::int16_t set_point() const { return truncated<std::int16_t>(wide + gamma() * 0.157).value(); }
 };
 
-constexpr Line unit_line{2, white, {"( UNIT  : micro meter)", "( 単位  : μm )"}, 55};
+constexpr Line unit_line{2, white, {"( UNIT  : micro meter)", "( 単位  : ミクロン )"}, 55};
 constexpr Text gamma_heading{"[  GAMMA  ]", "[ ガンマ  ]"};
 constexpr Text shift_heading{"[  SHIFT  ]", "[ シフト  ]"};
 constexpr Text gamma_standard{"STANDARD VALUE   : [  WIDE  ] - [  TELE  ] = [  FROM -320 TO +320  ]",

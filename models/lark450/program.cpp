@@ -2,7 +2,7 @@
 
 #include "core/cpu_version.h"
 #include "core/inspection_mode.h"
-#include "core/menu.h"
+#include "models/common/captions.h"
 #include "models/common/eeprom_items.h"
 #include "models/common/lark250_main.h"
 #include "models/lark450/commands.h"

@@ -111,7 +111,7 @@ Key ask_rear_lens_finished() {
         {14,
          yellow,
          {"ONE TURNING OF THE REAR LENS UNIT IS EQUIVALENT FOR 500[micro meter].",
-          "後群レンズユニットの１回転は 500[μm] に相当します。"}},
+          "後群レンズユニットの１回転は 500 ミクロンに相当します。"}},
         {15,
          yellow,
          {"TURN C.C.W. IF IT IS MINUS, TURN C.W. IF IT IS PLUS.",

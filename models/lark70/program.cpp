@@ -4,12 +4,14 @@
 #include "core/eeprom_rewrite.h"
 #include "core/main_loop.h"
 #include "core/menu.h"
+#include "models/common/captions.h"
 #include "models/lark70/items.h"
 #include "models/lark70/link.h"
 
 namespace lark70 {
 namespace {
 
+using namespace common;
 using namespace core;
 using namespace platform;
 

@@ -1,10 +1,14 @@
 // Routines of the core that are called directly: the number inputs, the charts, and those that no menu reaches.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/chart.h"
 #include "core/console.h"
 #include "core/eeprom_rewrite.h"
+#include "core/hard_copy.h"
 #include "core/inspection_mode.h"
+#include "core/link_lines.h"
 #include "core/number_input.h"
 #include "tests/models/bench.h"
 
@@ -81,6 +85,16 @@ TEST_F(CoreRoutine, APostHelloStepCanStartTheEntryOverAndFixedValuesGoOutAsWords
     EXPECT_EQ(spelled({bench.camera.frames.front(), bench.camera.frames.back()}), "02 00 12 0F A0, 02 00 92 86 9F");
     EXPECT_EQ(bench.camera.frames.size(), 16U);
 }
+
+TEST_F(CoreRoutine, AHardCopySaysWhetherItWasWritten) {
+    std::filesystem::create_directory("HC_00001.txt");
+    run([] {
+        EXPECT_EQ(hard_copy_screen(), HardCopy::failed);
+        EXPECT_EQ(hard_copy_screen(), HardCopy::written);
+    });
+}
+
+TEST(Calibration, SaturatesOnAFastMachine) { EXPECT_EQ(timeout_polls(59'900'000), INT32_MAX); }
 
 TEST_F(CoreRoutine, ChartsMapTheWorldOntoTheViewFrame) {
     run([] {

@@ -89,6 +89,13 @@ TEST_F(Lark250Visit, AFailedAeLevelRestoresItsFourCells) {
     EXPECT_TRUE(visit.saw("PLEASE CHECK LIGHT VALUE.") && at_menu());
 }
 
+TEST_F(Lark250Visit, TheDebugRowsOfALongAeLoopStayOnTheScreen) {
+    camera.lvstp2_gain = 2;
+    run(keys("22", repeated(400, keys(enter))), {"/d"});
+    EXPECT_TRUE(visit.row(20).starts_with("  cnt = 19")) << visit.picture();
+    EXPECT_EQ(visit.row(22), " hit enter key");
+}
+
 TEST_F(Lark250Visit, AMatchOnTheThirdAeMeasurementDoesNotCount) {
     visit.instruments_follow = false;
     visit.bench.on_write = [this](auto...) { camera.light_value = count_of({0x11}) < 2 ? 12 : 15; };

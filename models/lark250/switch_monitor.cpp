@@ -1,9 +1,8 @@
-// The checks in which the technician watches the camera: switches, shutter and barrel.
-#include "models/common/checks.h"
+// The live display of the camera's switches.
+#include "models/common/switch_monitor.h"
 
 #include "core/console.h"
 #include "core/inspection_mode.h"
-#include "models/common/prompts.h"
 #include "models/lark250/commands.h"
 #include "models/lark250/items.h"
 #include "models/lark250/link.h"
@@ -46,46 +45,6 @@ void lark250_show_switch_states(std::uint8_t byte) {
     for (int row = 2; const auto& entry : switches) show_on_off(25, row += 2, (byte & bit(entry.bit)) != 0);
 }
 
-void lark250_bulb_cycle() {
-    show_screen({
-        shutter_title,
-        {7, yellow, shutter_is_opened},
-        motor_runs_line,
-        motor_caution_line,
-        {22, cyan, as_is("HIT ENTER KEY TO CANCEL BULB MODE.")},
-    });
-    lark250_bulb_open(1);
-    wait_enter();
-    lark250_bulb_close();
-}
-
-void show_menu_with_caution() {
-    show_shutter_menu(false);
-    show_lines({motor_runs_line, motor_caution_line});
-}
-
-void release_and_tell() {
-    lark250_release_shutter();
-    show_screen({shutter_title, {7, yellow, as_is("SHUTTER IS RELEASED.")}});
-    delay(1s);
-}
-
-void lark250_show_barrel_screen() {
-    show_barrel_screen(5, 9);
-    print_at(1, 10, white, "RESET   ");
-}
-
-// Position 0 is the reset position, 1 to 5 are the zones.
-void move_barrel(int position) {
-    if (position == 0) {
-        for (int row = 5; row <= 15; ++row) blank_field(12, row, 21);
-        barrel_reset();
-        delay(1s);
-    } else {
-        position == 1 ? lark250_zoom_home() : lark250_zoom_to_zone(position);
-    }
-}
-
 }  // namespace
 
 void lark250_switch_monitor_item() {
@@ -96,25 +55,6 @@ void lark250_switch_monitor_item() {
             switch_scan_30();
             lark250_show_switch_states(lark250_read_switches());
             delay(200ms);
-        }
-    });
-}
-
-void lark250_shutter_item() {
-    in_inspection_mode([] {
-        lark250_zoom_home();
-        run_shutter_check(
-            {.show_menu = show_menu_with_caution, .bulb_cycle = lark250_bulb_cycle, .release = release_and_tell});
-    });
-}
-
-void lark250_barrel_item() {
-    in_inspection_mode([] {
-        lark250_show_barrel_screen();
-        for (int position = 1;; position = (position + 1) % 6) {
-            move_barrel(position);
-            print_at(12, 10 - position, yellow, "<  ####   ");
-            if (wait_enter_or_esc() == key_esc) return;
         }
     });
 }

@@ -1,7 +1,6 @@
-// The checks in which the technician watches the camera: barrel, shutter and switches.
-#include "models/common/checks.h"
+// The live display of the camera's switches.
+#include "models/common/switch_monitor.h"
 
-#include "core/console.h"
 #include "models/lark300/address_map.h"
 #include "models/lark300/camera_commands.h"
 #include "models/lark300/items.h"
@@ -13,32 +12,6 @@ using namespace core;
 using namespace platform;
 
 namespace {
-
-void bulb_cycle() {
-    show_bulb_open();
-    bulb_open(0, 1);
-    wait_enter();
-    bulb_close();
-}
-
-void metered_release(ReleaseKind kind) {
-    show_measuring_release();
-    ram_write(addresses().shutter_check_ram, 0);
-    ram_write(addresses().release_level_ram, kind.level);
-    release_shutter(measure_photometry().overall, 0, kind.mode);
-}
-
-void show_condenser_charging() {
-    show_screen(
-        {shutter_title, {7, yellow, {"MAIN CONDENSER IS CHARGING UP NOW.", "メインコンデンサーを充電しています。"}}});
-}
-
-void flash_and_charge() {
-    metered_release(release_with_flash);
-    delay(500ms);
-    show_condenser_charging();
-    flash_release();
-}
 
 // The key matrix lies at the same addresses in every CPU version.
 constexpr std::uint16_t scan_select_ram = 0x0E;
@@ -83,19 +56,6 @@ std::uint16_t read_switches() {
 }
 
 }  // namespace
-
-void barrel_item() {
-    with_address_map([] { run_barrel_check(zoom_home, zoom_to_zone_up); });
-}
-
-void shutter_item() {
-    with_address_map([] {
-        run_shutter_check({.show_menu = [] { show_shutter_menu(true); },
-                           .bulb_cycle = bulb_cycle,
-                           .release = [] { metered_release(normal_release); },
-                           .release_with_flash = flash_and_charge});
-    });
-}
 
 void switch_monitor_item() {
     in_inspection_mode([] { run_switch_monitor(switches, read_switches); });

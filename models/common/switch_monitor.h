@@ -1,4 +1,4 @@
-// What the barrel, shutter and switch checks have in common.
+// What the switch monitors have in common.
 #pragma once
 
 #include <cstdint>
@@ -7,28 +7,6 @@
 #include "core/text.h"
 
 namespace common {
-
-// Zones from 1 upwards, with zone 1 on that row.
-void show_barrel_screen(int zones, int bottom_row);
-
-// Steps the zoom through its six zones on Enter, until Esc.
-void run_barrel_check(void (*zoom_home)(), void (*zoom_up_to)(int zone));
-
-constexpr core::Line shutter_title{1, core::green, {"INSPECTION OF SHUTTER OPERATION.", "シャッター作動点検"}};
-constexpr core::Text shutter_is_opened{"SHUTTER IS OPENED.", "シャッターが開いています。"};
-
-// Bulb and release; the third choice, with flash, is for the cameras that have it.
-void show_shutter_menu(bool with_flash);
-void show_bulb_open(core::Text state = shutter_is_opened);
-void show_measuring_release();
-
-struct ShutterOperations {
-    void (*show_menu)();
-    void (*bulb_cycle)();
-    void (*release)();
-    void (*release_with_flash)() = nullptr;
-};
-void run_shutter_check(const ShutterOperations& operations);
 
 namespace switch_name {
 using core::Text;

@@ -1,9 +1,8 @@
-// The checks in which the technician watches the camera: switches, release and barrel.
-#include "models/common/checks.h"
+// The live display of the camera's switches.
+#include "models/common/switch_monitor.h"
 
 #include "core/console.h"
 #include "core/inspection_mode.h"
-#include "models/common/prompts.h"
 #include "models/lark450/items.h"
 #include "models/lark450/link.h"
 #include "models/lark450/steps.h"
@@ -59,34 +58,6 @@ void lark450_show_switch_states(SwitchBytes bytes) {
     for (int i = 0; i < std::ssize(port_32_switches); ++i) show_on_off(54, 4 + 2 * i, (port_32 & bit(i)) != 0);
 }
 
-void lark450_bulb_cycle() {
-    show_bulb_open({"SHUTTER OPENED.", shutter_is_opened.japanese});
-    lens_prepare();
-    let_settle();
-    lark450_bulb_open();
-    wait_enter();
-}
-
-void bulb_close_paused() {
-    lark450_bulb_close();
-    let_settle();
-}
-
-void single_release() {
-    constexpr std::uint8_t ev_code_at_lv12 = 96;
-    lens_prepare();
-    let_settle();
-    release_with_ev_code(ev_code_at_lv12);
-    let_settle();
-}
-
-Outcome visit_zone(int index) {
-    const LensPosition position = index == 0 ? lens_to_initial() : lark450_zoom_to_zone_up(zone_targets[index]);
-    print_at(12, 15 - index, yellow, format("#    %d", position.edge));
-    print_at(21, 15 - index, white, "edge");
-    return outcome_of(wait_enter_or_esc());
-}
-
 }  // namespace
 
 void lark450_switch_monitor_item() {
@@ -97,34 +68,6 @@ void lark450_switch_monitor_item() {
         do lark450_show_switch_states(lark450_read_switches());
         while (!poll_key());
         home_with_pauses();
-    });
-}
-
-void lark450_shutter_item() {
-    in_inspection_mode([] {
-        let_settle();
-        lens_to_initial();
-        const auto bulb = [] {
-            lark450_bulb_cycle();
-            bulb_close_paused();
-        };
-        run_shutter_check(
-            {.show_menu = [] { show_shutter_menu(false); }, .bulb_cycle = bulb, .release = single_release});
-        lark450_zoom_home();
-        delay(1s);
-    });
-}
-
-void lark450_barrel_item() {
-    in_inspection_mode([] {
-        constexpr int zones = std::size(zone_targets);
-        show_barrel_screen(zones, 15);
-        while (each_step(zones, visit_zone) == done) {
-            for (int row = 5; row <= 15; ++row) blank_field(12, row, 21);
-            barrel_return_to_wide();
-            delay(1s);
-        }
-        barrel_return_to_wide();
     });
 }
 
