@@ -1,7 +1,6 @@
 #include "sim/dl_sensors.h"
 
-#include <algorithm>
-#include <cmath>
+#include "sim/digitise.h"
 
 namespace sim::dl {
 namespace {
@@ -18,8 +17,6 @@ constexpr double sums_at_one_metre[] = {220, 196, 187};
 constexpr double raw_in_the_dark[] = {96, 100};
 constexpr double raw_per_ev = 7;
 
-std::uint8_t as_byte(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); }
-
 }  // namespace
 
 std::uint8_t af_reading(int zone, double metres, AfTrim trim) {
@@ -27,16 +24,16 @@ std::uint8_t af_reading(int zone, double metres, AfTrim trim) {
     const bool near = metres < middle_metres;
     const double share = (1 / metres - 1 / middle_metres) / (1 / (near ? near_metres : far_metres) - 1 / middle_metres);
     const int slope_error = near ? truth.near_slope - trim.near_slope : truth.far_slope - trim.far_slope;
-    return as_byte(92 + (trim.offset - truth.offset) * offset_weights[zone] +
+    return byte_of(92 + (trim.offset - truth.offset) * offset_weights[zone] +
                    share * (near ? 88 : -56) * (256 + slope_error) / 256);
 }
 
-std::uint8_t af_sum(int zone, double metres) { return as_byte(sums_at_one_metre[zone] / (metres * metres)); }
+std::uint8_t af_sum(int zone, double metres) { return byte_of(sums_at_one_metre[zone] / (metres * metres)); }
 
 std::uint8_t ae_reading(int zone, double light_value, int offset, int gain) {
-    return as_byte((raw_in_the_dark[zone] + raw_per_ev * light_value) * gain / 128 + offset - 200);
+    return byte_of((raw_in_the_dark[zone] + raw_per_ev * light_value) * gain / 128 + offset - 200);
 }
 
-std::uint8_t battery_reading(double volts) { return as_byte(volts / 9.3 * 255); }
+std::uint8_t battery_reading(double volts) { return byte_of(volts / 9.3 * 255); }
 
 }  // namespace sim::dl

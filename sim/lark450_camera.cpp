@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/digitise.h"
+
 namespace sim {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sim/digitise.h"
+
 namespace sim {
 
 Lark70Camera::Lark70Camera() : LarkCamera(256, 64, true) {

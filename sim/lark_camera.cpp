@@ -1,8 +1,5 @@
 #include "sim/lark_camera.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "sim/reading.h"
 
 namespace sim {
@@ -96,10 +93,6 @@ Task<> LarkCamera::reply(std::uint8_t byte) { co_await clock_byte(answer(byte));
 Task<> LarkCamera::reply_word(std::uint16_t word) {
     co_await reply(word >> 8);
     co_await reply(word & 0xFF);
-}
-
-std::uint8_t LarkCamera::byte_of(double value) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
 }
 
 int LarkCamera::step_in(const AfTable& table, int count) const {

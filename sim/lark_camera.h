@@ -53,8 +53,6 @@ protected:
     Task<> reply(std::uint8_t byte);
     Task<> reply_word(std::uint16_t word);
 
-    static std::uint8_t byte_of(double value);
-
     // An AF table holds the low bytes of the counts at rising steps, two to a word. Each carry is the first step whose
     // count has the next high byte. Returns the highest step that this count reaches.
     struct AfTable {

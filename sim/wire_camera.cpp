@@ -1,9 +1,9 @@
 #include "sim/wire_camera.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/numbers.h"
+#include "sim/digitise.h"
 #include "sim/reading.h"
 
 namespace sim {
@@ -64,9 +64,7 @@ void WireCamera::follow(const platform::Screen& screen) {
     light_level = number_after(screen, "light source to LV").value_or(light_level);
 }
 
-int WireCamera::sensor_count() const {
-    return static_cast<int>(std::clamp(std::round(14 * light_level + 30), 0., 255.));
-}
+int WireCamera::sensor_count() const { return byte_of(14 * light_level + 30); }
 
 int WireCamera::meter_reading() const { return std::clamp(sensor_count() * gain_ / 256 + offset_, 0, 255); }
 
