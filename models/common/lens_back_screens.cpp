@@ -1,7 +1,6 @@
 #include "models/common/lens_back_screens.h"
 
 #include "core/console.h"
-#include "core/number_input.h"
 #include "core/screens.h"
 #include "models/common/prompts.h"
 
@@ -85,13 +84,7 @@ void prompt_pedestal_value() {
 
 std::optional<std::int16_t> lens_back_input(void (*prompt)()) {
     prompt();
-    for (;;) {
-        beep(1);
-        blank_field(65, 21, 6);
-        const auto typed = input_signed(6);
-        if (!typed) return std::nullopt;
-        if (pedestal_range.holds(typed->whole())) return typed->whole();
-    }
+    return input_signed_within(65, 21, 6, pedestal_range);
 }
 
 void show_adjust_impossible() {

@@ -1,6 +1,10 @@
 // Choice prompts, and the lines and questions that stand on many of the procedures' screens.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "core/arithmetic.h"
 #include "core/keys.h"
 #include "core/outcome.h"
 #include "core/text.h"
@@ -37,6 +41,9 @@ void ask_esc();
 
 // '1', '2' or Esc, on a screen of its own under that title.
 core::Key ask_in_standard(core::Line title);
+
+// Beeps, blanks the field at that place and reads a signed number, until one is within the limits. Nothing on Esc.
+std::optional<std::int16_t> input_signed_within(int column, int row, int characters, core::Range<int> limits);
 
 void show_judgement(int column, int row, bool good);
 

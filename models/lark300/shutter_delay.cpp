@@ -1,14 +1,15 @@
 #include "models/lark300/shutter_delay.h"
 
 #include "core/console.h"
-#include "core/number_input.h"
 #include "core/screens.h"
 #include "models/common/ae_screens.h"
+#include "models/common/prompts.h"
 #include "models/lark300/address_map.h"
 #include "models/lark300/ae_accuracy.h"
 #include "models/lark300/camera_commands.h"
 #include "models/lark300/items.h"
 #include "models/lark300/saved_cells.h"
+#include "platform/numbers.h"
 
 namespace lark300 {
 
@@ -31,13 +32,7 @@ std::optional<std::int16_t> shutter_delay_input() {
         {16, white, as_is("EV x100 ================================================> ")},
         escape_line(),
     });
-    for (;;) {
-        beep(1);
-        blank_field(60, 16, 6);
-        const auto typed = input_signed(5);
-        if (!typed) return std::nullopt;
-        if (typed->value >= -210.0 && typed->value <= 210.0) return typed->whole();
-    }
+    return common::input_signed_within(60, 16, 5, {-210, 210});
 }
 
 void shutter_delay_correct(std::int16_t ev_x100) {
