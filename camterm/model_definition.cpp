@@ -8,7 +8,7 @@ namespace {
 struct DefinitionKey {
     std::string_view name;
     std::size_t value_column;
-    std::uint16_t ModelDefinition::*value;
+    std::uint16_t ModelDefinition::* value;
 };
 
 constexpr DefinitionKey definition_keys[] = {

@@ -110,9 +110,8 @@ void rewrite_cells(const RewritePrompts& ask) {
 }
 
 void eeprom_rewrite_item() {
-    in_inspection_mode([] {
-        rewrite_cells({input_eeprom_address, input_eeprom_data, [] { return ask_continue_rewrite(); }});
-    });
+    in_inspection_mode(
+        [] { rewrite_cells({input_eeprom_address, input_eeprom_data, [] { return ask_continue_rewrite(); }}); });
 }
 
 Key confirm_fixed_values() {

@@ -45,9 +45,8 @@ void lark250_eeprom_read_item() {
 }
 
 void lark250_eeprom_rewrite_item() {
-    in_inspection_mode([] {
-        rewrite_cells({lark250_input_eeprom_address, lark250_input_eeprom_data, lark250_ask_continue_rewrite});
-    });
+    in_inspection_mode(
+        [] { rewrite_cells({lark250_input_eeprom_address, lark250_input_eeprom_data, lark250_ask_continue_rewrite}); });
 }
 
 }  // namespace common

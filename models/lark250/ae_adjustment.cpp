@@ -67,7 +67,7 @@ void show_debug_pass(int count, AeSteps steps) {
 }
 
 // The camera sets itself on that command. A match on the third measurement does not count.
-bool reach_by_command(void (*step)(), std::uint8_t AeSteps::*reading, int target) {
+bool reach_by_command(void (*step)(), std::uint8_t AeSteps::* reading, int target) {
     for (int count = 1; count <= 3; ++count) {
         step();
         const AeSteps steps = measure_ae_steps();
@@ -98,7 +98,7 @@ bool step_byte(Mirrored byte, int measured, int target, const char* target_name,
 bool step_adj1(int lvstp1) { return step_byte(adj1, lvstp1, targets.data_c, "c_data", "adj1"); }
 bool step_adj2(int lvstp2) { return step_byte(adj2, lvstp2, targets.data_d, "d_data", "adj2"); }
 
-bool reach_by_stepping(bool (*step)(int), std::uint8_t AeSteps::*reading, int target, int tolerance) {
+bool reach_by_stepping(bool (*step)(int), std::uint8_t AeSteps::* reading, int target, int tolerance) {
     for (int count = 1; count <= most_passes; ++count) {
         const AeSteps steps = measure_ae_steps();
         delay(100ms);

@@ -9,7 +9,7 @@ namespace lark300 {
 using namespace core;
 
 AfterHello load_address_map() {
-    for (std::uint16_t address = 0x8018; std::uint8_t & character : cpu_version_text) character = ram_read(address++);
+    for (std::uint16_t address = 0x8018; std::uint8_t& character : cpu_version_text) character = ram_read(address++);
 
     address_map.reset();
     if (cpu_version_text[0] == '0' && cpu_version_text[1] == '1') address_map = AddressMap{CpuVersion::v01};

@@ -39,7 +39,7 @@ void leave() {
 }
 
 void handle(int signal, void (*handler)(int)) {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = handler;
     action.sa_flags = SA_NODEFER;
     sigaction(signal, &action, nullptr);
@@ -65,7 +65,7 @@ void on_repaint(int) { repaint_requested = true; }
 
 // A signal that the caller ignores, or that something else already handles, stays theirs.
 void handle_if_free(int signal, void (*handler)(int)) {
-    struct sigaction present {};
+    struct sigaction present{};
     if (sigaction(signal, nullptr, &present) == 0 && present.sa_handler == SIG_DFL) handle(signal, handler);
 }
 

@@ -122,8 +122,7 @@ TEST(InputField, Edits) {
         EXPECT_EQ(input.text, text);
     }
     bench.call([] { input_field(3, 4, "ABC", 5); },
-               keys(
-                   left, backspace, [] { EXPECT_EQ(read_screen_char(), 'C'); }, enter));
+               keys(left, backspace, [] { EXPECT_EQ(read_screen_char(), 'C'); }, enter));
     EXPECT_EQ(bench.at(0, 4), "   AC");
 }
 

@@ -194,10 +194,7 @@ TEST_F(DlChecks, EachSpaceIsOneRelease) {
 TEST_F(DlChecks, AMeteredReleaseAtATrialCountPutsTheBorrowedCellBack) {
     camera.eeprom[26] = 0xFFFF;
     run(keys(
-        connect(),
-        [] {
-            dlcheck::run_shutter_release({dlcheck::trial_step, 300}, std::nullopt);
-        },
+        connect(), [] { dlcheck::run_shutter_release({dlcheck::trial_step, 300}, std::nullopt); },
         sent(eeprom_read(26) + eeprom_write(26, 300) + "079=1 014=2 00C=0 00A=0 064:=1 " + prepared_ae_measurement +
              release_frames + eeprom_write(26, 0xFFFF))));
 }

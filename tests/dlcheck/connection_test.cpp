@@ -65,8 +65,7 @@ TEST_F(DlConnection, QuitGoesOutThreeTimesAndTheNextItemReadsTheDataFileAgain) {
 }
 
 TEST_F(DlConnection, AQuitThatIsNotAnsweredIsAnError) {
-    run(keys(
-        connect(), [&] { camera.cut_at_byte = camera.bytes_moved + 4; }, choose(13), sent("00D=0 leave ")));
+    run(keys(connect(), [&] { camera.cut_at_byte = camera.bytes_moved + 4; }, choose(13), sent("00D=0 leave ")));
     EXPECT_TRUE(visit.saw(" NUMC,NUMC1 =  1  4                     E    =  6 "));
 }
 

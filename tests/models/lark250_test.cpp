@@ -73,8 +73,7 @@ TEST_F(Lark250Visit, AfAdjustmentFailsAfterFiveNearSeriesOrBeyondTenSteps) {
 }
 
 TEST_F(Lark250Visit, AeAdjustmentConvergesAtAllFourLevels) {
-    run(keys(
-        ae_levels(), enter, space, [this] { EXPECT_EQ(visit.row(15, 60), " 9.00"); }, enter, enter, enter, "1"));
+    run(keys(ae_levels(), enter, space, [this] { EXPECT_EQ(visit.row(15, 60), " 9.00"); }, enter, enter, enter, "1"));
     EXPECT_EQ(changed(), (Cells{{10, 5}, {11, 132}, {37, 26}, {38, 42}}));
     EXPECT_EQ(count_of({0x25}), 1);
     EXPECT_EQ(count_of({0x22}), 1);

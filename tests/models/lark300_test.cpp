@@ -72,8 +72,7 @@ TEST_P(Lark300Version, AfAdjustmentBringsTheCameraIntoStandard) {
 }
 
 TEST_P(Lark300Version, TheShutterCheckHoldsTheBulbAndReleases) {
-    run(keys(
-        "D", connect, "1", esc, [&] { EXPECT_TRUE(bench.camera.shutter_open); }, enter, "23", esc));
+    run(keys("D", connect, "1", esc, [&] { EXPECT_TRUE(bench.camera.shutter_open); }, enter, "23", esc));
     EXPECT_FALSE(bench.camera.shutter_open);
     EXPECT_EQ(bench.commands(), "CA, 18, 88, C8, 18, 88, C8, A8, 08");
     EXPECT_EQ(bench.camera.ram[at(0x86, 0x89)], 24);
@@ -162,8 +161,7 @@ TEST(Lark300Monitors, ShowWhatTheCameraMeasures) {
     bench.camera.second_scan = 0xF7;
     bench.camera.ram[0x0E] = 0x15;
     const auto look = [&](const char* item, int row, int column, const char* shown) {
-        return keys(
-            item, connect, watch{1s}, [=, &bench] { EXPECT_EQ(bench.visit.row(row, column), shown); }, "x");
+        return keys(item, connect, watch{1s}, [=, &bench] { EXPECT_EQ(bench.visit.row(row, column), shown); }, "x");
     };
     bench.run(keys(look("A", 12, 40, "10.4"), look("B", 10, 50, " 1.83 m"), "E", connect, watch{1s}));
     std::string closed;
@@ -186,8 +184,7 @@ TEST(Lark300UnknownCpu, IsRefusedByEveryItemThatNeedsItsAddresses) {
                                 keys("A"), keys("B"), keys("C"), keys("D")}) {
         Lark300 bench;
         // The map of the camera before it must not be used either.
-        bench.run(keys(
-            "9", connect, esc, [&] { bench.camera.ram[0x8019] = '3'; }, start, connect, esc));
+        bench.run(keys("9", connect, esc, [&] { bench.camera.ram[0x8019] = '3'; }, start, connect, esc));
         EXPECT_TRUE(bench.visit.saw("UNKNOWN CPU VERSION.") && bench.visit.saw("[ 03A13 ]"));
         EXPECT_EQ(bench.frames(2 * after_hello + 1), "08");
         EXPECT_TRUE(bench.at_menu());

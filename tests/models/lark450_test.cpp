@@ -49,8 +49,7 @@ TEST_P(Lark450Language, AfAdjustmentWritesThePointTableAndThenInspectsFromNear) 
 
 TEST_P(Lark450Language, AeAdjustmentChangesOnlyItsOwnBitsAndThenMetersRight) {
     camera.eeprom[4] = 0xC3AC;
-    run(keys(
-        ae_levels(), enter, enter, space, [this] { EXPECT_EQ(visit.row(15, 60), "12.000"); }, enter, enter, "2"));
+    run(keys(ae_levels(), enter, enter, space, [this] { EXPECT_EQ(visit.row(15, 60), "12.000"); }, enter, enter, "2"));
     // AmL 190, RpdL 1, RpdH 4, KL 36, KH -36, RL and RH 91.
     EXPECT_EQ(changed(), (Cells{{3, 0xBE19}, {4, 0xC3A3}, {5, 0x5B24}, {6, 0x5BDC}, {7, 0x5020}}));
     EXPECT_EQ(camera.ram[0xD1], 96);
@@ -58,8 +57,7 @@ TEST_P(Lark450Language, AeAdjustmentChangesOnlyItsOwnBitsAndThenMetersRight) {
 }
 
 TEST_F(Lark450Visit, EscOrDarknessEndsTheAeAdjustmentWithoutItsConstants) {
-    run(keys(
-        "3", enter, enter, [this] { EXPECT_EQ(camera.eeprom[3], 0x8095); }, esc));
+    run(keys("3", enter, enter, [this] { EXPECT_EQ(camera.eeprom[3], 0x8095); }, esc));
     EXPECT_EQ(changed(), (Cells{{3, 0x8015}}));
 
     visit.instruments_follow = false;

@@ -65,8 +65,7 @@ TEST_P(Lark70Visit, TheLensBackDialogueMovesBetweenTheEndsAndMeasuresAnew) {
 TEST_P(Lark70Visit, AReleaseWritesOnlyTheParametersInRange) {
     camera.ram[0xC0] = 0x81;
     camera.ram[0xD0] = 20;
-    run(keys(
-        "7", enter, "3", [this] { camera.light_value = 5.625; }, "2", "1", enter, esc));
+    run(keys("7", enter, "3", [this] { camera.light_value = 5.625; }, "2", "1", enter, esc));
     EXPECT_EQ(
         frames(after_hello),
         "09 D0, 18, 09 D3, 01 D1 00 60, 01 D3 00 38, 01 D2 00 40, 01 CE 00 01, 01 C5 00 03, 09 C0, 01 C0 00 09, C8, "

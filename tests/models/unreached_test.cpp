@@ -17,8 +17,7 @@ using namespace test;
 template <class Bench>
 std::string frames_of(const char* rewrite_item, const std::function<void()>& routine) {
     Bench bench;
-    bench.run(keys(
-        rewrite_item, Bench::connect(), [&] { bench.camera.frames.clear(); }, routine));
+    bench.run(keys(rewrite_item, Bench::connect(), [&] { bench.camera.frames.clear(); }, routine));
     return bench.frames();
 }
 

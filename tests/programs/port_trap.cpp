@@ -63,7 +63,7 @@ extern "C" int ioperm(unsigned long first, unsigned long count, int) noexcept {
     if (std::getenv("VELTA_REFUSE_PORTS")) return errno = EPERM, -1;
     if (!hardware) hardware.emplace();
     hardware->bench.claim({static_cast<platform::Port>(first), static_cast<platform::Port>(first + count - 1)});
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_sigaction = serve_instruction;
     action.sa_flags = SA_SIGINFO;
     return sigaction(SIGSEGV, &action, nullptr);
