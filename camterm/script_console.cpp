@@ -101,7 +101,7 @@ void input_number(const Statement& line) {
 void wait_seconds(const Statement& line) {
     const std::chrono::seconds length(scan_decimal(line.operand(1)));
     const auto last_second = platform::read_time_of_day().since_epoch + length;
-    if (length > 0s) platform::delay(length);
+    platform::long_delay(length);
     while (platform::read_time_of_day().since_epoch <= last_second) platform::delay(10ms);
 }
 

@@ -5,6 +5,7 @@
 #include "camterm/script_keywords.h"
 #include "camterm/tool_console.h"
 #include "platform/files.h"
+#include "platform/program.h"
 #include "platform/timing.h"
 
 namespace camterm {
@@ -114,6 +115,7 @@ void start_script(ScriptSource source) {
 
 bool step_script() {
     if (!script.running) return false;
+    platform::end_if_asked();
     if (++script.steps % steps_between_updates == 0) platform::delay({});
     if (auto line = script.file.next())
         run_line(Statement(std::move(*line)));

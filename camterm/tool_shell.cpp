@@ -105,6 +105,7 @@ void open_tool() {
     platform::claim_ports(com2_ports);
     if (const auto refusal = platform::open_screen({})) throw ProgramExit{1, *refusal + '\n'};
     platform::screen().set_wrap(false);
+    platform::on_ending(wire_close);
 }
 
 int tool_main(platform::Arguments arguments) {

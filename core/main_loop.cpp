@@ -54,6 +54,7 @@ void run_menu_loop() {
         try {
             handler();
         } catch (const LinkFailure& failure) {
+            on_ending(nullptr);  // the connection is over
             flush_keys();
             show_link_error(failure.error);
         }

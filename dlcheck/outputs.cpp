@@ -2,12 +2,13 @@
 
 #include "dlcheck/transfer_list.h"
 #include "platform/numbers.h"
+#include "platform/program.h"
 
 namespace dlcheck {
 namespace {
 
 using namespace cells;
-using platform::bit;
+using namespace platform;
 
 // The outputs are active low. Port cell FF4 chooses what they drive.
 constexpr int ff3_line = bit(3);
@@ -35,6 +36,7 @@ void write_lcd_registers(int switch_value, const auto& pattern) {
 }  // namespace
 
 void reset_output_ports() {
+    on_ending(nullptr);
     wait_lines_idle();
     run_transfer_list({write_cell(port_ff3, ff3_line), write_cell(port_ff5, ff5_rest)});
 }
@@ -69,6 +71,8 @@ FlashSignals read_flash_signals() {
 }
 
 FlashSignals flash_charge_step() {
+    on_ending(reset_ports);
+    end_if_asked();
     wait_lines_idle();
     const FlashSignals signals = read_flash_signals();
     run_transfer_list({write_cell(port_ff3, signals.NL1 ? signals.ff3_base : signals.ff3_base - ff3_line),
@@ -95,6 +99,7 @@ void drive_wr_motor(Motor mode) {
     const int pulled = static_cast<int>(mode);
     run_transfer_list({write_cell(port_ff3, pulled & bit(0) ? ff3 - ff3_line : ff3),
                        write_cell(port_ff5, pulled & bit(1) ? ff5_line_low : ff5_rest)});
+    if (mode != Motor::stop) on_ending([] { drive_wr_motor(Motor::stop); });
 }
 
 void lcd_all_segments_on() {

@@ -75,15 +75,19 @@ struct HandshakeErrors {
     FrameStatus no_acknowledge;
 };
 
+// Once it has the request the camera clocks on, so a byte is guarded from there. The wait for a lid is not.
+using ByteGuard = std::optional<InterruptGuard>;
+
 // Before each byte, in either direction: the camera is ready (low), the PC requests (low), the camera acknowledges.
-FrameStatus byte_handshake(HandshakeErrors errors, Patience& patience) {
-    for (int retries = ready_checks; retries > 0;) {
+FrameStatus byte_handshake(HandshakeErrors errors, Patience& patience, ByteGuard& guard) {
+    for (int retries = ready_checks; retries > 0; guard.reset()) {
         for (int polls = line_polls;;) {
             polls = await(camera_low, polls);
             if (polls == 0) return errors.not_ready;
             if (steady(lid_closed)) break;
             if (patience.exhausted()) return errors.not_ready;
         }
+        guard.emplace();
         if (!steady(camera_low)) {
             --retries;
             continue;
@@ -123,7 +127,8 @@ Reply receive_bits() {
 }
 
 FrameStatus frame_send_byte(std::uint8_t byte, Patience& patience) {
-    FrameStatus status = byte_handshake({send_not_ready, send_unsteady, send_no_acknowledge}, patience);
+    ByteGuard guard;
+    FrameStatus status = byte_handshake({send_not_ready, send_unsteady, send_no_acknowledge}, patience, guard);
     if (status == done) status = send_bits(byte);
     settle_delay();
     out(port_a, pc_idle);
@@ -131,7 +136,8 @@ FrameStatus frame_send_byte(std::uint8_t byte, Patience& patience) {
 }
 
 Reply frame_recv_byte(Patience& patience) {
-    Reply reply{byte_handshake({receive_not_ready, receive_unsteady, receive_no_acknowledge}, patience)};
+    ByteGuard guard;
+    Reply reply{byte_handshake({receive_not_ready, receive_unsteady, receive_no_acknowledge}, patience, guard)};
     if (reply.status == done) reply = receive_bits();
     out(port_a, pc_idle);
     return reply;

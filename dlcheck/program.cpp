@@ -3,6 +3,7 @@
 #include "dlcheck/connection.h"
 #include "dlcheck/console.h"
 #include "dlcheck/state.h"
+#include "platform/program.h"
 
 namespace dlcheck {
 
@@ -14,6 +15,8 @@ int program_start(int build_delay_constant) {
         try {
             next = next.screen();
         } catch (const LinkFailure& failure) {
+            // The hold line is all that can still be switched off.
+            platform::on_ending([] { set_bulb_hold_line(false); });
             next = show_comm_error(failure);
         }
     }

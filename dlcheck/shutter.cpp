@@ -3,6 +3,7 @@
 #include "dlcheck/mailbox.h"
 #include "dlcheck/measurements.h"
 #include "dlcheck/outputs.h"
+#include "platform/program.h"
 
 namespace dlcheck {
 namespace {
@@ -36,6 +37,12 @@ void prepare_release() {
                        read_byte(second_preset_high)});
 }
 
+// The hold line falls first, since that needs no answer from the camera.
+void abandon_bulb() {
+    set_bulb_hold_line(false);
+    run_bulb_operation(Bulb::close);
+}
+
 }  // namespace
 
 void run_shutter_release(Focus focus, std::optional<ExposurePreset> preset) {
@@ -55,6 +62,7 @@ void run_shutter_release(Focus focus, std::optional<ExposurePreset> preset) {
 void run_bulb_operation(Bulb action, Focus focus) {
     wait_lines_idle();
     if (action == Bulb::close) {
+        platform::on_ending(nullptr);
         set_bulb_hold_line(false);
         wait_quarter_s();
         run_function(Pair::close_shutter);
@@ -66,6 +74,7 @@ void run_bulb_operation(Bulb action, Focus focus) {
     });
     wait_quarter_s();
     set_bulb_hold_line(true);
+    platform::on_ending(abandon_bulb);
 }
 
 }  // namespace dlcheck

@@ -1,6 +1,7 @@
-// The free functions of ports.h, timing.h, keyboard.h and screen.h, on the machine that runs the program.
+// The free functions of ports.h, timing.h, keyboard.h, screen.h and program.h, on the machine that runs the program.
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -10,11 +11,19 @@ using std::chrono::floor;
 
 constexpr int bell_hertz = 800;
 constexpr Duration idle_look = 10ms;
+constexpr Duration long_delay_slice = 250ms;
+
+// The kernel stops a process that spends more than 0.95 s of a second at real-time priority, in mid-byte if need be.
+// So a guard earns a rest for the time that it was awake, and the next one does not begin before that is over.
+constexpr Duration rest_after(Duration awake) { return std::min<Duration>(awake / 8, 125ms); }
 
 struct Running {
     Machine* machine = nullptr;
     std::deque<Key> keys;
     int interrupt_guards = 0;
+    Duration guard_began{};  // put off by every sleep since
+    Duration rested_at{};
+    void (*switch_off)() = nullptr;
     std::uint8_t rtc_index = 0;
     bool only_looking = false;  // nothing has taken time since the keyboard was last found empty
 } pc;
@@ -34,6 +43,7 @@ Duration spend(Duration length) {
     update_terminal();
     const Duration start = pc.machine->clock.now();
     pc.machine->clock.wait_until(start + length);
+    if (length >= shortest_sleep) pc.guard_began += length;
     return start;
 }
 
@@ -44,6 +54,7 @@ bool await_key(Duration patience) {
         const Duration start = machine.clock.now();
         machine.clock.wait_until(start + machine.terminal.collect_keys(pc.keys, patience));
     }
+    end_if_asked();
     return !pc.keys.empty();
 }
 
@@ -67,6 +78,19 @@ ProgramExit Machine::run(const std::function<int()>& program) {
     }
 }
 
+void end_if_asked() {
+    const int signal = pc.machine->terminal.end_signal();
+    if (signal == 0) return;
+    try {
+        if (const auto switch_off = std::exchange(pc.switch_off, nullptr)) switch_off();
+    } catch (...) {
+        // A camera that no longer answers must not keep the program from ending.
+    }
+    throw ProgramExit{128 + signal};
+}
+
+void on_ending(void (*switch_off)()) { pc.switch_off = switch_off; }
+
 void claim_ports(PortRange range) {
     if (const auto refusal = pc.machine->bus.claim(range)) throw ProgramExit{1, *refusal + '\n'};
 }
@@ -89,14 +113,31 @@ void out(Port port, std::uint8_t value) {
 
 InterruptGuard::InterruptGuard() {
     update_terminal();
-    if (pc.interrupt_guards++ == 0) pc.machine->bus.hold_interrupts(true);
+    if (pc.interrupt_guards++ > 0) return;
+    Machine& machine = *pc.machine;
+    machine.clock.wait_until(pc.rested_at);
+    machine.bus.hold_interrupts(true);
+    pc.guard_began = machine.clock.now();
 }
 
 InterruptGuard::~InterruptGuard() {
-    if (--pc.interrupt_guards == 0) pc.machine->bus.hold_interrupts(false);
+    if (--pc.interrupt_guards > 0) return;
+    Machine& machine = *pc.machine;
+    machine.bus.hold_interrupts(false);
+    const Duration now = machine.clock.now();
+    pc.rested_at = now + rest_after(now - pc.guard_began);
 }
 
 void delay(Duration length) { spend(length); }
+
+void long_delay(Duration length) {
+    Clock& clock = pc.machine->clock;
+    const Duration end = spend({}) + length;
+    for (Duration now = clock.now(); now < end; now = clock.now()) {
+        end_if_asked();
+        clock.wait_until(std::min(now + long_delay_slice, end));
+    }
+}
 
 std::chrono::milliseconds read_clock() { return floor<std::chrono::milliseconds>(spend(clock_reading_time)); }
 

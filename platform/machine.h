@@ -43,6 +43,8 @@ public:
     virtual void sound(int hertz) = 0;
     // Adds the keys typed so far, waiting no longer than `patience` for the first. Returns how long it waited.
     virtual Duration collect_keys(std::deque<Key>& keys, Duration patience) = 0;
+    // The signal that has asked the program to end, or 0. Once there is one, nothing waits for a key.
+    virtual int end_signal() { return 0; }
 };
 
 struct Machine {

@@ -23,6 +23,7 @@ std::uint8_t in(Port port);
 void out(Port port, std::uint8_t value);
 
 // Interrupts are disabled while one of these lives. Nothing inside it may allocate, throw or wait for a key.
+// It may begin with a rest that the one before it has earned.
 class InterruptGuard {
 public:
     InterruptGuard();

@@ -16,6 +16,14 @@ struct ProgramExit {
     std::string message{};
 };
 
+// Ctrl-C, SIGTERM and a closed terminal only ask the program to end. It does so here, and wherever it turns to the
+// keyboard, with 128 plus the signal's number. Not for use inside a frame, between the cells of a word or a table, or
+// while a cell is borrowed.
+void end_if_asked();
+
+// How to switch off what is on in the camera, should the program end that way; null once it is off.
+void on_ending(void (*switch_off)());
+
 // How far the stack may grow, in bytes.
 unsigned stack_size();
 

@@ -17,7 +17,13 @@ constexpr Duration time_of_day_reading_time = 100us;
 constexpr Duration counting_pass_time = 250us;
 constexpr Duration settle_pass_time = 1us;
 
+// Any pause below this is spent awake, since no sleep is that exact.
+constexpr Duration shortest_sleep = 100us;
+
 void delay(Duration length);
+
+// A pause of many seconds, within which the program ends if it is asked to.
+void long_delay(Duration length);
 
 // One reading of the millisecond clock. It advances while interrupts are disabled, too.
 std::chrono::milliseconds read_clock();

@@ -7,6 +7,7 @@
 #include "platform/host/real_clock.h"
 #include "platform/host/real_ports.h"
 #include "platform/host/real_terminal.h"
+#include "platform/host/tty.h"
 #include "sim/bench.h"
 
 namespace programs {
@@ -15,6 +16,7 @@ namespace {
 using namespace platform;
 
 ProgramExit run_on_ports(std::string_view name, const std::function<int()>& program) {
+    host::tty::forbid_suspension();  // it would stop the timers that look after an open shutter
     host::RealClock clock;
     host::RealPorts ports;
     host::RealTerminal terminal(name, "");
@@ -43,6 +45,7 @@ int launch(int argc, char** argv, sim::Camera&& camera, const std::function<int(
                              : bench == "ports" ? run_on_ports(name, run)
                                                 : ProgramExit{1, "VELTA_BENCH must be \"sim\" or \"ports\".\n"};
     std::fputs(exit.message.c_str(), stderr);
+    if (const int signal = host::tty::end_signal()) host::tty::die_of(signal);
     return exit.code;
 }
 

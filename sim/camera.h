@@ -49,6 +49,8 @@ public:
     // Power off and on. The memories stay.
     void restart();
 
+    bool hold_line_high() const { return pc.hold; }
+
     // The board's side of the wires.
     CameraLines sense(Duration time) {
         if (time >= wake_time_) run_until(time);

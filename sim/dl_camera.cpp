@@ -109,12 +109,18 @@ std::uint8_t DlCamera::read_cell(int address) {
     return cells[address];
 }
 
+// One line winds and the other rewinds.
+bool DlCamera::motor_turns() const {
+    return cells[select_port] == 4 && ((cells[drive_port] & 8) == 0 || (cells[trigger_port] & 4) == 0);
+}
+
+bool DlCamera::charger_runs() const { return cells[select_port] == 2 && (cells[drive_port] & 8) == 0; }
+
 // Of the drive port only bit 3 is an output. Low, it starts the charger, or chooses the pre-flash.
 void DlCamera::write_cell(int address, std::uint8_t value) {
     cells[address] = address == drive_port ? (cells[address] & 7) | (value & 8) : value;
     const bool driven = (cells[drive_port] & 8) == 0;
-    if (address == drive_port && driven && cells[select_port] == 2 && flash_charges && !charging_since_)
-        charging_since_ = now();
+    if (address == drive_port && charger_runs() && flash_charges && !charging_since_) charging_since_ = now();
     if (address == trigger_port && (value & 8) == 0 && cells[select_port] == 6 && charged_for(time_to_ready)) {
         ++(driven ? pre_flashes : full_flashes);
         charging_since_.reset();

@@ -32,7 +32,8 @@ public:
     std::optional<int> zoom_code;  // none at the reset position
     int lens_pulses = 0;           // at the last release
     double exposure_error = 0;     // at the last release, in EV
-    bool bulb_line_held() const { return pc.hold; }
+    bool motor_turns() const;
+    bool charger_runs() const;
 
     std::uint8_t byte(int address) const { return cells[address + 1] << 4 | cells[address]; }
     void set_byte(int address, int value);

@@ -22,6 +22,8 @@ constexpr std::uint8_t status(bool cts, bool dsr, bool ri, bool dcd) {
 
 }  // namespace
 
+bool SerialPort::break_on() const { return line_control_ & set_break; }
+
 std::uint8_t SerialPort::read(int reg, CameraLines lines, bool camera_plugged) const {
     if (fitting == Fitting::missing) return 0xFF;
     switch (reg) {
@@ -37,9 +39,7 @@ std::optional<PcLines> SerialPort::write(int reg, std::uint8_t value) {
     if (reg == modem_control_register) modem_control_ = value & 0x1F;
     if (fitting != Fitting::with_interface_box) return std::nullopt;
     if (modem_control_ & loopback) return PcLines{.data = false, .control = false, .hold = false};
-    return PcLines{.data = (modem_control_ & rts) != 0,
-                   .control = (modem_control_ & dtr) != 0,
-                   .hold = (line_control_ & set_break) != 0};
+    return PcLines{.data = (modem_control_ & rts) != 0, .control = (modem_control_ & dtr) != 0, .hold = break_on()};
 }
 
 // The box lives on the break line, and pulls up the inputs that no camera drives.
@@ -48,7 +48,7 @@ std::uint8_t SerialPort::modem_status(CameraLines lines, bool camera_plugged) co
     if (modem_control_ & loopback)
         return status(modem_control_ & rts, modem_control_ & dtr, modem_control_ & out1, modem_control_ & out2);
     if (fitting == Fitting::bare) return 0;
-    if (!(line_control_ & set_break)) return status(false, true, false, false);
+    if (!break_on()) return status(false, true, false, false);
     return camera_plugged ? status(lines.data, true, lines.clock, lines.busy) : status(true, true, true, true);
 }
 

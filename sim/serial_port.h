@@ -18,6 +18,7 @@ public:
 
     Fitting fitting;
 
+    bool break_on() const;
     std::uint8_t read(int reg, CameraLines lines, bool camera_plugged) const;
     // The lines at the camera's plug, if this port leads there.
     std::optional<PcLines> write(int reg, std::uint8_t value);

@@ -135,7 +135,7 @@ Outcome lark250_show_set_brightness(const AeLevel& level) {
 
 void lark250_show_adjusting(Duration pause) {
     show_screen({ae_adjustment_title, adjusting_banner});
-    delay(pause);
+    long_delay(pause);
 }
 
 LevelEnd lark250_ae_measure_level(const AeLevel& level) {

@@ -2,6 +2,7 @@
 
 #include "core/inspection_mode.h"
 #include "models/lark250/link.h"
+#include "platform/program.h"
 
 namespace lark250 {
 
@@ -40,6 +41,12 @@ AeSteps measure_ae_steps() {
 void lark250_bulb_open(std::uint8_t mode) {
     lark250_ram_write(mode_ram, mode);
     command(0x12);
+    on_ending(lark250_bulb_close);
+}
+
+void lark250_bulb_close() {
+    on_ending(nullptr);
+    command(0x13);
 }
 
 void lark250_release_shutter() {

@@ -26,7 +26,7 @@ struct AeSteps {
 AeSteps measure_ae_steps();
 
 void lark250_bulb_open(std::uint8_t mode);
-inline void lark250_bulb_close() { command(0x13); }
+void lark250_bulb_close();
 void lark250_release_shutter();
 
 inline void barrel_reset() { command(0x14); }

@@ -2,6 +2,7 @@
 
 #include "core/link_lines.h"
 #include "models/lark300/address_map.h"
+#include "platform/program.h"
 
 namespace lark300 {
 
@@ -73,9 +74,11 @@ void bulb_open(std::uint16_t exposure, std::uint8_t argument) {
     ram_write(addresses().release_arg_ram, argument);
     link_state.long_busy_command = busy_without_end;
     send_command(0xCA);
+    on_ending(bulb_close);
 }
 
 void bulb_close() {
+    on_ending(nullptr);
     cable().write(cable().receive_request);
     delay(700ms);
     cable().write(cable().idle);

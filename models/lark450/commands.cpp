@@ -1,6 +1,7 @@
 #include "models/lark450/commands.h"
 
 #include "models/lark450/link.h"
+#include "platform/program.h"
 
 namespace lark450 {
 
@@ -35,6 +36,12 @@ void lark450_bulb_open(std::uint8_t d2_value, std::uint8_t d0_value, bool d2_fla
     if (d2_flag) lark450_ram_write(0xD2, d2_value);
     lark450_ram_write(0xD0, d0_value);
     send_command(0xC9);
+    on_ending(lark450_bulb_close);
+}
+
+void lark450_bulb_close() {
+    on_ending(nullptr);
+    send_command(0xCA);
 }
 
 void lark450_release_shutter(std::uint8_t ev_code, std::uint8_t d2_value, std::uint8_t d0_value, bool d2_flag) {

@@ -28,7 +28,7 @@ LensPosition lark450_zoom_to_zone_down(std::uint16_t target);
 
 // The d2 value is used only with the d2 flag, and then in place of the exposure code.
 void lark450_bulb_open(std::uint8_t d2_value = 0, std::uint8_t d0_value = 1, bool d2_flag = false);
-inline void lark450_bulb_close() { core::send_command(0xCA); }
+void lark450_bulb_close();
 void lark450_release_shutter(std::uint8_t ev_code, std::uint8_t d2_value, std::uint8_t d0_value, bool d2_flag);
 inline void release_with_ev_code(std::uint8_t ev_code) { lark450_release_shutter(ev_code, 0, 1, false); }
 

@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/link_lines.h"
 #include "models/lark70/link.h"
+#include "platform/program.h"
 
 namespace lark70 {
 
@@ -71,6 +72,16 @@ void lark70_release_shutter(const Release& release) {
     const int other_bits = lark70_ram_read(status_ram) & ~(flash_flag | bulb_flag);
     lark70_ram_write(status_ram, other_bits | (release.flash ? flash_flag : 0) | (release.bulb ? bulb_flag : 0));
     send_command(0xC8);
+}
+
+void lark70_bulb_open() {
+    lark70_release_shutter({.exposure = 33, .brightness = 8, .mode = 1, .bulb = true});
+    on_ending(lark70_bulb_close);
+}
+
+void lark70_bulb_close() {
+    on_ending(nullptr);
+    lark70_release_shutter({.exposure = 120, .brightness = 80, .mode = 1});
 }
 
 void lark70_zoom_home() {

@@ -39,8 +39,8 @@ constexpr Release flash_release(int brightness) {
     return {.exposure = brightness + 40, .brightness = brightness, .flash_value = 64, .mode = 3, .flash = true};
 }
 
-inline void lark70_bulb_open() { lark70_release_shutter({.exposure = 33, .brightness = 8, .mode = 1, .bulb = true}); }
-inline void lark70_bulb_close() { lark70_release_shutter({.exposure = 120, .brightness = 80, .mode = 1}); }
+void lark70_bulb_open();
+void lark70_bulb_close();
 
 void lark70_zoom_home();
 // From home to zone 1; from anywhere else it does nothing.

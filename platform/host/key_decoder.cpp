@@ -5,6 +5,7 @@
 namespace platform::host {
 namespace {
 
+constexpr Key ctrl_z = 0x1A;  // arrives where it may not suspend the program
 constexpr Key del = 0x7F;
 
 // Each of these takes one key off the front of `bytes` and returns its length, or 0 if it has not all arrived.
@@ -42,7 +43,7 @@ std::size_t KeyDecoder::take_key(std::deque<Key>& keys) const {
     const auto first = static_cast<Key>(pending_[0]);
     if (first == key_esc) return take_sequence(pending_, typed_ahead, keys);
     if (first > del) return take_utf8(pending_, page, keys);
-    if (first != key_extended) keys.push_back(first == del ? key_backspace : first);
+    if (first != key_extended && first != ctrl_z) keys.push_back(first == del ? key_backspace : first);
     return 1;
 }
 

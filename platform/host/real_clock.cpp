@@ -8,8 +8,6 @@
 namespace platform::host {
 namespace {
 
-constexpr Duration shortest_sleep = 100us;
-
 Duration read(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);

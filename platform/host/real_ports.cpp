@@ -19,6 +19,9 @@ static void outb(unsigned char, unsigned short) {}
 namespace platform::host {
 namespace {
 
+// More polls than any clock edge is waited for.
+constexpr int stalled_reads = 100'000;
+
 bool schedule(int policy, int priority) {
     const sched_param parameter{.sched_priority = priority};
     return sched_setscheduler(0, policy, &parameter) == 0;
@@ -35,11 +38,27 @@ std::optional<std::string> RealPorts::claim(PortRange range) {
     return std::nullopt;
 }
 
-std::uint8_t RealPorts::in(Port port) { return inb(port); }
+std::uint8_t RealPorts::in(Port port) {
+    if (held_ && ++reads_in_a_row_ == stalled_reads) let_signals_in();
+    return inb(port);
+}
 
-void RealPorts::out(Port port, std::uint8_t value) { outb(value, port); }
+void RealPorts::out(Port port, std::uint8_t value) {
+    reads_in_a_row_ = 0;
+    outb(value, port);
+}
+
+// A stalled link can hold a guard for half a minute, and a second Ctrl-C must not wait for that.
+void RealPorts::let_signals_in() {
+    sigset_t held_signals;
+    sigprocmask(SIG_SETMASK, &usual_signals_, &held_signals);
+    sigprocmask(SIG_SETMASK, &held_signals, nullptr);
+    reads_in_a_row_ = 0;
+}
 
 void RealPorts::hold_interrupts(bool held) {
+    held_ = held;
+    reads_in_a_row_ = 0;
     if (held) {
         sigset_t outside_signals;
         sigfillset(&outside_signals);

@@ -16,7 +16,7 @@ namespace platform::host {
 namespace {
 
 constexpr Duration escape_patience = 25ms;
-// A resize that falls just before the wait begins does not interrupt it, and is noticed this much later.
+// A signal that falls just before the wait begins does not interrupt it, and is noticed this much later.
 constexpr Duration longest_wait = 1s;
 
 }  // namespace
@@ -46,17 +46,23 @@ Duration RealTerminal::collect_keys(std::deque<Key>& keys, Duration patience) {
     const Duration start = monotonic_time();
     decoder_.typed_ahead = patience == 0s || await_input(0s);
     Duration waited{};
-    do {
-        repaint_if_asked();
+    while (end_signal() == 0) {
         if (await_input(std::min(patience - waited, longest_wait))) read_input(keys);
         waited = monotonic_time() - start;
-    } while (keys.empty() && waited < patience);
+        if (!keys.empty() || waited >= patience) break;
+    }
     // A mere look takes none of the machine's time, or the host's load could make a simulated camera miss an edge.
     return std::min(waited, patience);
 }
 
+// A program that asks has nothing pressing to do, so this is also where a resumed one gets its terminal back.
+int RealTerminal::end_signal() {
+    repaint_if_asked();
+    return tty::end_signal();
+}
+
 void RealTerminal::repaint_if_asked() {
-    if (!screen_ || !tty::take_repaint_request()) return;
+    if (!screen_ || !tty::take_again()) return;
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
         size.ws_col = Screen::columns, size.ws_row = Screen::rows;
@@ -73,7 +79,7 @@ void RealTerminal::read_input(std::deque<Key>& keys) {
     do {
         std::array<char, 256> bytes{};
         const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
-        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) tty::hang_up();
+        if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) return tty::hang_up();
         if (count > 0) decoder_.feed({bytes.data(), static_cast<std::size_t>(count)}, keys);
     } while (decoder_.undecided() && await_input(escape_patience));
     decoder_.time_out(keys);

@@ -17,6 +17,7 @@ public:
     void show(const Screen& screen) override;
     void sound(int hertz) override;
     Duration collect_keys(std::deque<Key>& keys, Duration patience) override;
+    int end_signal() override;
 
 private:
     void repaint_if_asked();

@@ -16,8 +16,12 @@ termios found_mode;
 termios raw_mode;
 std::string entry_sequence;
 std::string farewell_line;
+bool suspendable = true;
 std::atomic<bool> taken;
-std::atomic<bool> repaint_requested;
+std::atomic<bool> entered;    // the alternate screen is up
+std::atomic<bool> disturbed;  // by a resize or a stop
+std::atomic<bool> interrupted;
+std::atomic<int> first_end_signal;
 
 void send_to(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -27,15 +31,27 @@ void send_to(int file, std::string_view bytes) {
     }
 }
 
+// In the background the kernel stops a process at this call, which changes nothing. False if it is to end instead.
+bool await_foreground() {
+    while (end_signal() == 0 && tcdrain(STDIN_FILENO) != 0 && errno == EINTR) continue;
+    return end_signal() == 0;
+}
+
+bool in_background() {
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    return foreground > 0 && foreground != getpgrp();
+}
+
 void enter() {
+    const bool was_up = entered.exchange(true);
     tcsetattr(STDIN_FILENO, TCSANOW, &raw_mode);
-    send(entry_sequence);
-    repaint_requested = true;
+    if (!was_up) send(entry_sequence);
 }
 
 void leave() {
-    send("\033[0m\033[?7h\033[?25h\033[?1049l\033[23;0t");
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &found_mode);
+    if (!entered.exchange(false)) return;
+    send_to(STDOUT_FILENO, "\033[0m\033[?7h\033[?25h\033[?1049l\033[23;0t");
+    if (!in_background()) tcsetattr(STDIN_FILENO, TCSAFLUSH, &found_mode);
 }
 
 void handle(int signal, void (*handler)(int)) {
@@ -45,23 +61,22 @@ void handle(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
-void on_fatal(int signal) {
-    give_back();
-    handle(signal, SIG_DFL);
-    raise(signal);
+void on_end_request(int signal) {
+    if (signal == SIGINT && interrupted.exchange(true)) die_of(signal);
+    if (first_end_signal == 0) first_end_signal = signal;
 }
 
 void on_suspend(int signal) {
     const int error = errno;
-    if (taken) leave();
+    leave();
     handle(signal, SIG_DFL);
-    raise(signal);  // returns after `fg`
+    raise(signal);  // returns after `fg`, `bg` or `kill`
     handle(signal, on_suspend);
-    if (taken) enter();
+    disturbed = true;
     errno = error;
 }
 
-void on_repaint(int) { repaint_requested = true; }
+void on_disturbance(int) { disturbed = true; }
 
 // A signal that the caller ignores, or that something else already handles, stays theirs.
 void handle_if_free(int signal, void (*handler)(int)) {
@@ -73,22 +88,25 @@ void handle_if_free(int signal, void (*handler)(int)) {
 
 bool take(std::string_view title, std::string_view farewell) {
     if (taken) return true;
-    if (!isatty(STDOUT_FILENO) || tcgetattr(STDIN_FILENO, &found_mode) != 0) return false;
+    // In the background the mode would be that of the shell's line editor.
+    if (!isatty(STDOUT_FILENO) || !await_foreground() || tcgetattr(STDIN_FILENO, &found_mode) != 0) return false;
     raw_mode = found_mode;
     raw_mode.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
     raw_mode.c_lflag &= ~(ICANON | ECHO | IEXTEN);
     raw_mode.c_cc[VMIN] = 1;
     raw_mode.c_cc[VTIME] = 0;
+    if (!suspendable) raw_mode.c_cc[VSUSP] = _POSIX_VDISABLE;  // or it would stop a `sudo` in front of the program
     entry_sequence = std::string("\033[22;0t\033]0;").append(title) + "\033\\\033[?1049h\033[?7l";
     farewell_line = farewell;
 
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
-                             SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
-        handle_if_free(signal, on_fatal);
-    handle_if_free(SIGTSTP, on_suspend);
-    handle_if_free(SIGCONT, on_repaint);
-    handle_if_free(SIGWINCH, on_repaint);
-    taken = true;
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) handle_if_free(signal, on_end_request);
+    for (const int signal :
+         {SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
+        handle_if_free(signal, die_of);
+    handle_if_free(SIGTSTP, suspendable ? on_suspend : SIG_IGN);
+    handle_if_free(SIGCONT, on_disturbance);
+    handle_if_free(SIGWINCH, on_disturbance);
+    taken = disturbed = true;
     enter();
     return true;
 }
@@ -99,13 +117,26 @@ void give_back() {
     send_to(STDERR_FILENO, farewell_line);
 }
 
-bool take_repaint_request() { return repaint_requested.exchange(false); }
+void forbid_suspension() { suspendable = false; }
 
-void send(std::string_view bytes) { send_to(STDOUT_FILENO, bytes); }
+bool take_again() {
+    if (!disturbed.exchange(false) || !await_foreground()) return false;
+    enter();
+    return true;
+}
 
-void hang_up() {
+void send(std::string_view bytes) {
+    if (entered) send_to(STDOUT_FILENO, bytes);
+}
+
+int end_signal() { return first_end_signal; }
+
+void hang_up() { on_end_request(SIGHUP); }
+
+void die_of(int signal) {
     give_back();
-    _exit(128 + SIGHUP);
+    handle(signal, SIG_DFL);
+    raise(signal);
 }
 
 }  // namespace platform::host::tty

@@ -5,16 +5,27 @@
 
 namespace platform::host::tty {
 
-// Raw keys and the alternate screen. The farewell goes to standard error when the terminal is given back for good.
+// Raw keys and the alternate screen, once the process is in the foreground. The farewell goes to standard error when
+// the terminal is given back for good.
 bool take(std::string_view title, std::string_view farewell);
 void give_back();
 
-// Whether the terminal was resized or the process resumed since the last call.
-bool take_repaint_request();
+// From now on Ctrl-Z does nothing.
+void forbid_suspension();
 
+// If the terminal was resized or the process resumed since the last call: takes it again, and says so.
+bool take_again();
+
+// Nothing is sent while the shell has the terminal.
 void send(std::string_view bytes);
 
-// Ends the process as a hang-up would.
-[[noreturn]] void hang_up();
+// The first of SIGINT, SIGTERM and SIGHUP that has come, or 0. They are only noted, but for a second SIGINT.
+int end_signal();
+
+// Notes a terminal that is gone as a SIGHUP.
+void hang_up();
+
+// Gives the terminal back, and lets the signal do to the process what it would have done.
+void die_of(int signal);
 
 }  // namespace platform::host::tty

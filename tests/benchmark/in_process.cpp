@@ -22,6 +22,11 @@ class RealTimeBench final : public Clock, public Bus {
 public:
     explicit RealTimeBench(test::Visit& visit) : visit_(visit) {}
 
+    struct Stretch {
+        Duration from, to;
+    };
+    std::vector<Stretch> guards;
+
     Duration now() override { return wall_.now(); }
     void wait_until(Duration time) override {
         visit_.clock.wait_until(visit_.clock.now() + (time - now()));
@@ -36,7 +41,10 @@ public:
         const Access access{wall_};
         visit_.bench.out(port, value);
     }
-    void hold_interrupts(bool) override {}
+    void hold_interrupts(bool held) override {
+        if (held) guards.push_back({now(), {}});
+        guards.back().to = now();
+    }
 
 private:
     struct Access {
@@ -118,6 +126,28 @@ void measure_read_outs() {
     measure_read_out("insp250", test::lark250_subject({}), 3 * 15ms + 10ms);
     measure_read_out("insp450", test::lark450_subject({}), 4 * 5ms);
     measure_read_out("insp70", test::lark70_subject({}), 4 * 5ms + 10ms);
+}
+
+// In the link test, whose transactions follow each other without a pause. The busiest second begins with a guard.
+void measure_real_time_share() {
+    const Subject subject = test::camterm_subject({});
+    RealTimeBench real(subject.visit);
+    test::Technician technician(real);
+    technician.begin(test::keys(subject.start, "t", test::watch{4s}, test::esc));
+    subject.visit.bench.on_write = nullptr;
+    try {
+        Machine{real, real, technician, subject.visit.machine.onlooker}.run(subject.program);
+    } catch (const test::Technician::Gone&) {
+        Duration busiest{};
+        for (auto first = real.guards.begin(); first != real.guards.end(); ++first) {
+            const Duration end = first->from + 1s;
+            Duration held{};
+            for (auto guard = first; guard != real.guards.end() && guard->from < end; ++guard)
+                held += std::min(guard->to, end) - guard->from;
+            busiest = std::max(busiest, held);
+        }
+        report("real-time share of camterm's busiest second", format("%.1f %%", 100 * seconds(busiest)));
+    }
 }
 
 void measure_poll_cost() {

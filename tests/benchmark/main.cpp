@@ -11,6 +11,7 @@ void benchmark::report(const std::string& what, const std::string& value) {
 int main() {
     const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     benchmark::measure_read_outs();
+    benchmark::measure_real_time_share();
     benchmark::measure_poll_cost();
     benchmark::measure_simulation_speed();
     benchmark::measure_processes(folder);

@@ -204,7 +204,7 @@ protected:
     Step held_open(bool open) {
         return [=, this] {
             EXPECT_EQ(camera.shutter_open, open);
-            EXPECT_EQ(camera.bulb_line_held(), open);
+            EXPECT_EQ(camera.hold_line_high(), open);
         };
     }
 };
@@ -225,7 +225,7 @@ TEST_F(DlBulb, ClosesByItselfAfterThirtySecondsWithoutAKey) {
 TEST_F(DlBulb, ALinkFailureLeavesTheHoldLineUntilTheNextConnection) {
     run(keys(
         choose(11), "w", choose(5), [&] { camera.cut_at_byte = camera.bytes_moved; }, enter, choose(6), at_main_menu(),
-        [&] { EXPECT_TRUE(camera.bulb_line_held()); }, choose(3), held_open(false)));
+        [&] { EXPECT_TRUE(camera.hold_line_high()); }, choose(3), held_open(false)));
 }
 
 TEST_F(DlChecks, EachZoomZoneHasItsCode) {

@@ -37,6 +37,7 @@ public:
     Reads b;
     Reads c;
     std::vector<int> port_a;
+    std::vector<int> guarded_writes;  // how many each guard held
 
     FrameStatus run(const std::function<FrameStatus()>& operation, const test::Script& script = {}) {
         test::Technician technician(clock_);
@@ -55,10 +56,17 @@ public:
 private:
     std::optional<std::string> claim(PortRange) override { return std::nullopt; }
     std::uint8_t in(Port port) override { return port == 0x301 ? b.next() | 0xFA : c.next() | 0xFE; }
-    void out(Port, std::uint8_t value) override { port_a.push_back(value); }
-    void hold_interrupts(bool) override { ADD_FAILURE() << "interrupts stay enabled"; }
+    void out(Port, std::uint8_t value) override {
+        port_a.push_back(value);
+        if (held_) ++guarded_writes.back();
+    }
+    void hold_interrupts(bool held) override {
+        held_ = held;
+        if (held) guarded_writes.push_back(0);
+    }
 
     sim::VirtualClock clock_;
+    bool held_ = false;
 };
 
 // What port A is given for each byte when no read is wasted: the request, the eight bits, and the idle level.
@@ -93,6 +101,16 @@ TEST(DlPortDriver, BuildsEachKindOfFrameFromTheLowBitsOfItsArguments) {
         EXPECT_EQ(lines.transfer({static_cast<FrameKind>(kind), address, data}).status, status) << kind;
         EXPECT_EQ(lines.port_a, writes) << kind;
     }
+}
+
+TEST(DlPortDriver, GuardsEachByteFromItsRequestOnButNoWaitForTheLid) {
+    Lines reading({times(2, byte_taken) + handshake + times(8, "440000")});
+    EXPECT_EQ(reading.transfer({FrameKind::read_byte}).status, done);
+    EXPECT_EQ(reading.guarded_writes, (std::vector{10, 10, 2}));
+
+    Lines lid_open({}, {"", "1"});
+    EXPECT_EQ(lid_open.transfer({FrameKind::execute}).status, send_not_ready);
+    EXPECT_TRUE(lid_open.guarded_writes.empty());
 }
 
 TEST(DlPortDriver, TakesALevelOnlyFromTwoReadsInARowAndWritesAgainAfterEachMiss) {

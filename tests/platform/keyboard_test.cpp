@@ -13,12 +13,12 @@ TEST(KeyDecoder, TurnsTerminalBytesIntoKeys) {
         std::string_view keys;
         bool typed_ahead = false;
     } cases[] = {
-        {"a\r\x0F\x7F", "a\r\x0F\b"},
+        {"a\r\x0F\x1A\x7F", "a\r\x0F\b"},
         {"\033[A\033OB\033[C\033[D", "\0H\0P\0M\0K"sv},
         {"\033", "\033"},
         {"\033\033y", "\033\033y", true},
-        {"\033g1", "1"},  // Alt-G
-                          // Home, F1, F7, Ctrl-Up and the console's F1
+        // Alt-G; then Home, F1, F7, Ctrl-Up and the console's F1
+        {"\033g1", "1"},
         {"\033[H\033OP\033[18~\033[1;5A\033[[A1", "1"},
         {"\0ｱア\xFF"sv, "\xB1"},
     };

@@ -47,6 +47,30 @@ TEST_F(OnTheMachine, TheTerminalIsNotWrittenWhileInterruptsAreDisabled) {
     EXPECT_FALSE(visit.bench.interrupts_held);
 }
 
+TEST_F(OnTheMachine, AGuardEarnsARestThatOnlyTheNextOneWaitsFor) {
+    const struct {
+        Duration awake, asleep, pause, rest;
+    } cases[] = {
+        {8ms, 0ms, 0ms, 1ms},  {80ms, 0ms, 4ms, 6ms},  {80ms, 0ms, 11ms, 0ms},
+        {2s, 0ms, 0ms, 125ms}, {8ms, 500ms, 0ms, 1ms},
+    };
+    for (const auto& timing : cases)
+        run([&] {
+            const Duration start = visit.clock.now();
+            {
+                const InterruptGuard guard;
+                while (visit.clock.now() < start + timing.awake) read_clock();
+                const InterruptGuard nested;
+                delay(timing.asleep);
+            }
+            delay(timing.pause);
+            const Duration asked = visit.clock.now();
+            EXPECT_EQ(asked - start, timing.awake + timing.asleep + timing.pause);
+            const InterruptGuard next;
+            EXPECT_EQ(visit.clock.now() - asked, timing.rest);
+        });
+}
+
 TEST_F(OnTheMachine, ALoopThatOnlyLooksAtTheKeyboardSleeps) {
     int looks = 0;
     run(

@@ -1,6 +1,7 @@
 // A library to preload under VELTA_BENCH=ports. It pretends to grant `ioperm`, so each real `in` and `out` faults,
 // and serves the faulting instruction from the simulated bench. No port is ever touched.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/io.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 #include "sim/bench.h"
 #include "sim/dl_camera.h"
@@ -39,6 +41,14 @@ struct Hardware {
 };
 std::optional<Hardware> hardware;
 
+// A file of this name exists while the shutter is open.
+void tell_of_the_shutter() {
+    static bool was_open = false;
+    const auto* lark = dynamic_cast<const sim::LarkCamera*>(hardware->camera.get());
+    if (!lark || std::exchange(was_open, lark->shutter_open) == lark->shutter_open) return;
+    was_open ? close(creat("shutter-open", 0600)) : unlink("shutter-open");
+}
+
 void serve_instruction(int signal, siginfo_t*, void* context) {
     constexpr std::uint8_t in_al_dx = 0xEC;
     constexpr std::uint8_t out_dx_al = 0xEE;
@@ -50,6 +60,7 @@ void serve_instruction(int signal, siginfo_t*, void* context) {
         default: std::signal(signal, SIG_DFL); return;  // a true fault, which now comes again
     }
     ++registers[REG_RIP];
+    tell_of_the_shutter();
 }
 
 template <class Function>

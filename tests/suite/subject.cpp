@@ -32,6 +32,7 @@ Subject model_subject(const Options& options, const char* read_key) {
             .visit = bench->visit,
             .program = [language, switches = options.switches] { return Bench::entry(language, switches); },
             .memory = [&camera, used_ram] { return joined(camera.eeprom, std::span(camera.ram).first(used_ram)); },
+            .energised = [&camera] { return camera.shutter_open; },
             .menu = "G. ",
             .reports_failure = says(bench->visit, {"COMMUNICATION ERROR"}),
             .read_eeprom = keys(read_key, Bench::connect()),
@@ -52,6 +53,11 @@ Subject dl_subject(const Options&) {
             .visit = bench->visit,
             .program = [] { return dlcheck::program_start(150); },
             .memory = [&camera = bench->camera] { return joined(camera.eeprom, camera.cells); },
+            .energised =
+                [&camera = bench->camera, cell_26 = bench->camera.eeprom[26]] {
+                    return camera.shutter_open || camera.hold_line_high() || camera.motor_turns() ||
+                           camera.charger_runs() || camera.eeprom[26] != cell_26;
+                },
             .menu = "14. Return to the system.",
             .reports_failure = says(bench->visit, {"Communication error is occured."}),
             .read_eeprom = keys(dl::choose(3), dl::choose(1)),
@@ -65,6 +71,7 @@ Subject camterm_subject(const Options&) {
             .visit = bench->visit,
             .program = [] { return camterm::tool_main(Switches{"model"}); },
             .memory = [&camera = bench->camera] { return joined(camera.eeprom, camera.ram); },
+            .energised = [&port = bench->visit.bench.com1] { return port.break_on(); },
             .menu = "T:Communication test",
             .start = keys(space),
             // The second is the sample script's own answer to a write that did not verify.

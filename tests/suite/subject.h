@@ -13,6 +13,7 @@ struct Subject {
     Visit& visit;
     std::function<int()> program;
     std::function<std::vector<int>()> memory;  // every cell of the camera
+    std::function<bool()> energised;           // whether anything in it is switched on, or borrowed
     const char* menu;                          // a text of the main menu
     Script start{};                            // from the program's start to that menu
     std::function<bool()> reports_failure;

@@ -42,7 +42,7 @@ void Technician::finish_step() {
 Duration Technician::collect_keys(std::deque<platform::Key>& typed, Duration patience) {
     const bool waiting = patience > 0s;
     Duration waited{};
-    for (;;) {
+    while (end_signal() == 0) {
         const Duration now = clock_.now() + waited;
         if (!step_began_) step_began_ = now;
         const Duration spent = now - *step_began_;
@@ -74,6 +74,7 @@ Duration Technician::collect_keys(std::deque<platform::Key>& typed, Duration pat
         }
         finish_step();
     }
+    return waited;
 }
 
 }  // namespace test

@@ -69,11 +69,13 @@ public:
     std::deque<Step> script;
     std::vector<std::string> screens;  // the bytes of every screen shown, 80 to a row
     std::vector<int> tones;
+    std::function<int()> signal;  // the one that has been sent to the program by now, or 0
 
     std::optional<std::string> open() override { return std::nullopt; }
     void show(const platform::Screen& screen) override;
     void sound(int hertz) override { tones.push_back(hertz); }
     Duration collect_keys(std::deque<platform::Key>& typed, Duration patience) override;
+    int end_signal() override { return signal ? signal() : 0; }
 
 private:
     void finish_step();

@@ -1,0 +1,118 @@
+// Sends a signal at the moment when a program has switched something on in the camera.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "tests/dlcheck/bench.h"
+#include "tests/models/bench.h"
+#include "tests/suite/subject.h"
+
+namespace {
+
+using namespace test;
+using dl::choose;
+
+Script with_script(const char* text) {
+    return keys([text] { put_file("MODEL.RTS", text); }, "3");
+}
+
+Subject dl_with_a_dead_flash(const Options& options) {
+    Subject subject = dl_subject(options);
+    static_cast<sim::DlCamera&>(subject.camera).flash_charges = false;
+    return subject;
+}
+
+struct State {
+    const char* name;
+    Subject (*subject)(const Options&);
+    Script script;  // from the menu to the last key before it
+    Duration after{};
+};
+
+const Script dl_bulb = keys(choose(11), "w", choose(3));
+
+const State states[] = {
+    {"Lark300Bulb", lark300_subject, keys("D", Lark300::connect(), "1")},
+    {"Lark300LensBack", lark300_subject, keys("6", enter, Lark300::connect())},
+    {"Lark250Bulb", lark250_subject, keys("C", enter, "1")},
+    {"Lark250FirstGroup", lark250_subject, keys("6", enter, enter, "1")},
+    {"Lark250LensBack", lark250_subject, keys("6", enter, enter, "2")},
+    {"Lark450Bulb", lark450_subject, keys("C", enter, "1")},
+    {"Lark450LensBackInput", lark450_subject, keys("6", enter, enter, enter, "1")},
+    {"Lark70Bulb", lark70_subject, keys("7", enter, "1")},
+    {"Lark70LensBack", lark70_subject, keys("3", enter, enter)},
+    {"DlBulb", dl_subject, dl_bulb},
+    {"DlBorrowedCell", dl_subject, keys(choose(1), choose(6))},
+    {"DlWinding", dl_subject, keys(choose(9), choose(1))},
+    {"DlRewinding", dl_subject, keys(choose(9), choose(2))},
+    {"DlCharging", dl_with_a_dead_flash, keys(choose(8), choose(1))},
+    {"DlChargingToFire", dl_with_a_dead_flash, keys(choose(8), choose(3))},
+    {"CamtermMenu", camterm_subject, {}},
+    {"CamtermLinkTest", camterm_subject, keys("t"), 100ms},
+    {"CamtermScript", camterm_subject, with_script("REP,3000\nGETEEPW,INTW1,1\n"), 100ms},
+    {"CamtermWait", camterm_subject, with_script("WAIT,600\n"), 1s},
+};
+
+// Plays the script, and signals once the camera has been energised that long. Returns the time from there to the end.
+Duration interrupt(Subject& subject, const Script& script, Duration after = {}) {
+    Visit& visit = subject.visit;
+    std::optional<Duration> sent_at;
+    visit.technician.signal = [&] {
+        subject.camera.sense(visit.clock.now());
+        if (!sent_at && visit.technician.script.empty() && subject.energised()) sent_at = visit.clock.now() + after;
+        return sent_at && visit.clock.now() >= *sent_at ? SIGTERM : 0;
+    };
+    visit.bench.on_write = [&, usual = visit.bench.on_write](platform::Port port, std::uint8_t value) {
+        if (usual) usual(port, value);
+        visit.technician.signal();
+    };
+    visit.play(subject.program, keys(subject.start, script));
+    subject.camera.sense(visit.clock.now());
+    EXPECT_EQ(visit.exit.value().code, 128 + SIGTERM);
+    return visit.clock.now() - sent_at.value();
+}
+
+class Signal : public testing::TestWithParam<std::size_t> {};
+INSTANTIATE_TEST_SUITE_P(During, Signal, testing::Range<std::size_t>(0, std::size(states)),
+                         [](auto row) { return states[row.param].name; });
+
+TEST_P(Signal, EndsTheProgramSoonWithNothingLeftOn) {
+    const State& state = states[GetParam()];
+    Subject subject = state.subject({});
+    EXPECT_LT(interrupt(subject, state.script, state.after), 5s);
+    EXPECT_FALSE(subject.energised());
+}
+
+TEST(Ending, PassesOverALinkThatIsDead) {
+    for (const auto& [make, script] : {std::pair{&lark250_subject, keys("C", enter, "1")}, {dl_subject, dl_bulb}}) {
+        Subject subject = make({});
+        interrupt(subject, keys(script, [&] { subject.camera.cut_at_byte = subject.camera.bytes_moved; }));
+        EXPECT_FALSE(subject.camera.hold_line_high());
+    }
+}
+
+TEST(Ending, SendsNothingOnceTheShutterIsShutOrTheConnectionLost) {
+    for (const bool lost : {false, true}) {
+        Lark450 bench;
+        int writes = 0;
+        const auto signal = [&] {
+            bench.visit.technician.signal = [] { return SIGINT; };
+            bench.visit.bench.on_write = [&](platform::Port, std::uint8_t) { ++writes; };
+        };
+        bench.run(keys("C", enter, "1", [&] { bench.camera.plugged = !lost; }, enter, signal));
+        EXPECT_EQ(bench.visit.exit.value().code, 128 + SIGINT);
+        EXPECT_EQ(writes, 0);
+    }
+}
+
+TEST(Ending, WaitsUntilATableIsWhole) {
+    Lark300 whole;
+    whole.run(Lark300::af_capture());
+    Lark300 interrupted;
+    interrupted.visit.technician.signal = [&] { return interrupted.changed().empty() ? 0 : SIGHUP; };
+    interrupted.run(Lark300::af_capture());
+    EXPECT_EQ(interrupted.visit.exit.value().code, 128 + SIGHUP);
+    EXPECT_EQ(interrupted.changed(), whole.changed());
+}
+
+}  // namespace
