@@ -40,6 +40,12 @@ void Screen::clear() {
     move_to(1, 1);
 }
 
+void Screen::restore(const Screen& copy) {
+    *this = copy;
+    bells_ = 0;
+    changed_ = true;
+}
+
 PixelPlane& Screen::draw() {
     changed_ = true;
     return plane_;

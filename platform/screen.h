@@ -46,6 +46,8 @@ public:
     void set_wrap(bool wrap) { wrap_ = wrap; }
     // Blanks text and pixels, and puts the cursor at the top left.
     void clear();
+    // Goes back to a copy that was made earlier.
+    void restore(const Screen& copy);
     PixelPlane& draw();
 
     const Cell& cell(int column, int row) const { return cells_[(row - 1) * columns + column - 1]; }

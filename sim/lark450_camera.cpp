@@ -74,7 +74,7 @@ void Lark450Camera::move_barrel(int edge) {
 // The diode and the range's resistor divide a voltage, which is half the supply at the range's own light value.
 std::uint8_t Lark450Camera::photodiode(int range) const {
     constexpr double centres[] = {9.8, 11.0, 13.0, 14.2};
-    const double ratio = std::exp2(0.7 * (light_value - centres[std::clamp(range, 1, 4) - 1]));
+    const double ratio = std::exp2(sensitivity * (light_value - centres[std::clamp(range, 1, 4) - 1]));
     return byte_of(256 * ratio / (1 + ratio));
 }
 

@@ -11,6 +11,8 @@ public:
 
     // The barrel's position; 0 is home.
     int edge_count = 0;
+    // The stops by which the photodiode's reading moves for each of the light.
+    double sensitivity = 0.7;
 
 private:
     Task<bool> hello() override;

@@ -21,12 +21,10 @@ void lark250_show_eeprom_page(int start, const EepromPage& values) {
 
 // There is no way out of these prompts but a number that is accepted.
 std::optional<std::uint16_t> input_line_within(ColourRole role, Text prompt, InputLimit limit) {
-    for (;;) {
-        print_row_at(1, 22, role, prompt);
-        move_cursor(50, 22);
-        const std::string line = read_line();
-        if (check_all_digits(line) && text_to_long(line) <= limit.highest) return text_to_long(line);
-    }
+    print_row_at(1, 22, role, prompt);
+    move_cursor(50, 22);
+    return text_to_long(read_line_until(
+        [limit](std::string_view line) { return check_all_digits(line) && text_to_long(line) <= limit.highest; }));
 }
 
 auto lark250_input_eeprom_address() { return input_line_within(white, address_prompt, program().eeprom.address); }

@@ -5,6 +5,7 @@
 
 #include "core/console.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
 namespace common {
 
@@ -27,14 +28,14 @@ std::optional<std::int16_t> parse_signed_digits(std::string_view text) {
     return value;
 }
 
+std::string read_line_until(const std::function<bool(std::string_view)>& accepted) {
+    for (const platform::Screen prompt = platform::screen();; platform::screen().restore(prompt))
+        if (std::string line = platform::read_line(); accepted(line)) return line;
+}
+
 void open_bracketed_field(int column, int row) {
     core::print_at(column, row, core::white, "           ] ");
     core::move_cursor(column, row);
-}
-
-std::optional<std::int16_t> input_signed_line(int column, int row) {
-    open_bracketed_field(column, row);
-    return parse_signed_digits(platform::read_line());
 }
 
 }  // namespace common

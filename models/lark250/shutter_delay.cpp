@@ -21,6 +21,7 @@ constexpr std::uint16_t taed_eeprom = 16;
 constexpr std::uint16_t tfmd_eeprom = 17;
 constexpr std::uint16_t model_code_eeprom = 54;
 
+constexpr int back_to_menu = 9999;
 constexpr Range<int> delay_codes{10, 50};
 constexpr std::uint16_t delay_code_table[] = {
     27,  30,  34,  37,  40,  43,  46,  49,  52,  55,   // 10 to 19
@@ -93,19 +94,21 @@ void show_fpc_value_abnormal() {
     print_at(37, 13, red, "INPUTTED VALUE IS ABNORMAL.");
     print_at(37, 15, red, "INPUT THE CONFIRMED VALUE AGAIN.");
     delay(3s);
-    blank_field(37, 13, 27);
-    blank_field(37, 15, 32);
 }
 
-// Nothing for 9999.
+bool accept_fpc_line(std::string_view line) {
+    const int value = parse_signed_digits(line).value_or(0);
+    if (value == back_to_menu || (delay_codes.holds(value / 100) && delay_codes.holds(value % 100))) return true;
+    show_fpc_value_abnormal();
+    return false;
+}
+
 std::optional<FpcValue> input_fpc_value() {
     show_fpc_screen();
-    for (;; show_fpc_value_abnormal()) {
-        const auto value = input_signed_line(40, 10);
-        if (value == 9999) return std::nullopt;
-        if (value && delay_codes.holds(*value / 100) && delay_codes.holds(*value % 100))
-            return FpcValue{*value / 100, *value % 100};
-    }
+    open_bracketed_field(40, 10);
+    const int value = parse_signed_digits(read_line_until(accept_fpc_line)).value();
+    if (value == back_to_menu) return std::nullopt;
+    return FpcValue{value / 100, value % 100};
 }
 
 void write_delay_values(FpcValue code) {

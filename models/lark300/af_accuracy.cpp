@@ -100,6 +100,7 @@ Next inspect_distance(int d) {
     const auto mean = static_cast<float>(sum / 10.0);
     const Range<double> window{af_distances[d].minimum + film_offset, af_distances[d].maximum + film_offset};
     show_af_window(d);
+    blank_field(48, d + 7, 16);
     print_at(48, d + 7, white, format("%6.3f m ", mean));
     show_judgement(64, d + 7, window.holds(mean));
     return ask_next_or_recheck() == '2' ? Next::same_distance : Next::distance;
@@ -202,6 +203,7 @@ void af_monitor_item() {
         do {
             delay(1s);
             const std::int16_t af_data = measure_af();
+            blank_field(50, 10, 31);
             print_at(50, 10, white, format("%5.2f m ", static_cast<float>(metres_from(af_data))));
             if (settings.debug_mode) print(format(" af_data=%6d[%4XH]", af_data, static_cast<std::uint16_t>(af_data)));
         } while (!poll_key());

@@ -12,6 +12,9 @@ using platform::truncated;
 
 namespace {
 
+// What an offset difference may be, since it has a single cell.
+constexpr core::Range<int> one_byte{-128, 255};
+
 constexpr int group_of(int element) { return element <= 2 ? 0 : element <= 7 ? 1 : 2; }
 constexpr std::array<int, 3> distances_of(int set) { return {2 * set, 2 * set + 1, 2 * set + 2}; }
 constexpr double x_at(int distance) { return 256.0 * 256.0 * 256.0 / af_distances[distance].metres; }
@@ -107,6 +110,7 @@ std::optional<AfConstants> af_constants(double extra, const AfSlopes& slopes, co
             constants.slopes[set * af_groups + g] = take(truncated<std::int16_t>(slopes[set][g]));
         for (int e = 0; e < af_elements; ++e) constants.offsets[set][e] = take(round_half_away(offsets[set][e]));
     }
+    for (const int difference : constants.offsets[1]) regular = regular && one_byte.holds(difference);
     return regular ? std::optional(constants) : std::nullopt;
 }
 

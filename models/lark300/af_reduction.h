@@ -56,7 +56,7 @@ struct AfConstants {
     std::array<std::array<std::int16_t, af_elements>, af_sets> offsets;
     AfRanges ranges;
 };
-// Nothing if the data are irregular: out of range, not finite, or too large for a word.
+// Nothing if the data are irregular: out of range, not finite, or too large for their cells.
 std::optional<AfConstants> af_constants(double extra, const AfSlopes& slopes, const AfOffsets& offsets);
 
 }  // namespace lark300

@@ -23,6 +23,7 @@ constexpr Field rpd_h_field{3, 1, 3};
 constexpr Field rpd_l_field{3, 4, 3};
 constexpr Field rpd_fields{3, 1, 6};  // both at once
 constexpr Field adjusting_field{3, 7, 1};
+constexpr Field trial_fields{3, 1, 7};  // all that is written before the constants are known
 constexpr Field aml_field{3, 8, 8};
 constexpr Field khh_field{4, 0, 2};
 constexpr Field klh_field{4, 2, 2};
@@ -39,9 +40,11 @@ struct Change {
     std::uint16_t after;
 };
 
+constexpr int mask_of(Field field) { return ((1 << field.bits) - 1) << field.first_bit; }
+
 // Reads the word and writes it back with the value's low bits in the field.
 Change write_field(Field field, int value) {
-    const int mask = ((1 << field.bits) - 1) << field.first_bit;
+    const int mask = mask_of(field);
     const std::uint16_t before = lark450_eeprom_read(field.word);
     const auto after = static_cast<std::uint16_t>((before & ~mask) | (value << field.first_bit & mask));
     lark450_eeprom_write(field.word, after);
@@ -61,7 +64,12 @@ void debug_range_change(int row, Change change, int RpdL, int RpdH) {
     debug_step(row, format("書換前 = %x  書換後 = %x  RpdL = %x  RpdH = %x", change.before, change.after, RpdL, RpdH));
 }
 
-void set_ae_adjust_bit(bool running) { write_field(adjusting_field, running ? 1 : 0); }
+Change set_ae_adjust_bit(bool running) { return write_field(adjusting_field, running ? 1 : 0); }
+
+// The camera's constants were made for the ranges that the run found. The same write clears the adjusting bit.
+void restore_ranges(std::uint16_t found) {
+    write_field(trial_fields, (found & mask_of(rpd_fields)) >> trial_fields.first_bit);
+}
 
 void ae_rpdl_rpdh_write(int low_range, int high_range, int RpdL) {
     debug_range_change(3, write_field(rpd_fields, both_ranges(low_range, high_range)), RpdL, high_range);
@@ -169,9 +177,12 @@ Outcome adjust() {
 
 Outcome lark450_ae_adjust_run() {
     return with_lens_prepared([] {
-        set_ae_adjust_bit(true);
+        const std::uint16_t found = set_ae_adjust_bit(true).before;
         const Outcome outcome = adjust();
-        set_ae_adjust_bit(false);
+        if (outcome == done)
+            set_ae_adjust_bit(false);
+        else
+            restore_ranges(found);
         return outcome;
     });
 }

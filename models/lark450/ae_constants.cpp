@@ -15,6 +15,9 @@ constexpr double bv_at_lv9 = 32.0;
 constexpr double bv_at_lv12 = 56.0;
 constexpr double bv_at_lv15 = 80.0;
 
+// RL and RH are 192 divided by the stops that the reading moved: 64 for an ideal sensor, thousands for mere noise.
+constexpr int largest_r = 511;
+
 ChosenReading nearer_to(int target, AdReadings readings, std::uint8_t low_range) {
     if (std::abs(readings.adl - target) <= std::abs(readings.adh - target)) return {readings.adl, low_range};
     return {readings.adh, static_cast<std::uint8_t>(low_range + 1)};
@@ -26,7 +29,8 @@ double stops_x64(std::uint8_t reading) { return std::log10(reading / (256.0 - re
 std::int16_t compute_k(std::uint8_t reading) { return truncated<std::int16_t>(stops_x64(reading) * -1.0).value(); }
 
 std::optional<std::int16_t> compute_r(double bv_at_end, std::int16_t k, std::uint8_t at_lv12) {
-    return truncated<std::int16_t>((bv_at_lv12 - bv_at_end) / (k + stops_x64(at_lv12)) * 512.0);
+    const auto r = truncated<std::int16_t>((bv_at_lv12 - bv_at_end) / (k + stops_x64(at_lv12)) * 512.0);
+    return r && std::abs(*r) <= largest_r ? r : std::nullopt;
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ std::optional<AeConstants> compute_ae_constants(const AeReadings& readings) {
     const std::int16_t KH = compute_k(ahh.value);
     const auto RL = compute_r(bv_at_lv9, KL, AmL);
     const auto RH = compute_r(bv_at_lv15, KH, d12);
-    if (!RL || !RH) return std::nullopt;
+    if (!RL || !RH || (*RL < 0) != (*RH < 0)) return std::nullopt;
     return AeConstants{KL, KH, *RL, *RH};
 }
 

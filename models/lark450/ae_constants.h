@@ -50,7 +50,7 @@ struct AeConstants {
     std::int16_t KL, KH, RL, RH;
 };
 
-// Nothing if a reading is 0, or if the light did not change enough for RL and RH to fit 16 bits.
+// Nothing if a reading is 0, or if RL and RH show that the light was not changed, or changed in the wrong order.
 std::optional<AeConstants> compute_ae_constants(const AeReadings& readings);
 
 }  // namespace lark450

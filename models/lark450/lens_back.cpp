@@ -109,8 +109,12 @@ std::int16_t lark450_lens_back_input() {
         {7, white, lens_back_text::example},
         {10, white, field},
     });
-    for (;;)
-        if (const auto value = input_signed_line(65, 10); value && pedestal_range.holds(*value)) return *value;
+    open_bracketed_field(65, 10);
+    const auto on_the_scale = [](std::string_view line) {
+        const auto value = parse_signed_digits(line);
+        return value && pedestal_range.holds(*value);
+    };
+    return parse_signed_digits(read_line_until(on_the_scale)).value();
 }
 
 void bulb_close_and_home() {

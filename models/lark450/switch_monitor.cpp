@@ -49,13 +49,13 @@ SwitchBytes lark450_read_switches() {
 
 void lark450_show_switch_states(SwitchBytes bytes) {
     const auto [port_30, port_32] = bytes;
+    for (int i = 0; i < std::ssize(port_30_switches); ++i) show_on_off(19, 4 + 2 * i, (port_30 & bit(i)) != 0);
+    for (int i = 0; i < std::ssize(port_32_switches); ++i) show_on_off(54, 4 + 2 * i, (port_32 & bit(i)) != 0);
     if (settings.debug_mode) {
         print_at(1, 2, white, format("port_30=%3x(H) port_32=%3x(H) ", port_30, port_32));
         for (int i = 0; i < 8; ++i)
             print_at(30, i + 1, white, format("port_30_b=%3d port_32_b=%3d", port_30 >> i & 1, port_32 >> i & 1));
     }
-    for (int i = 0; i < std::ssize(port_30_switches); ++i) show_on_off(19, 4 + 2 * i, (port_30 & bit(i)) != 0);
-    for (int i = 0; i < std::ssize(port_32_switches); ++i) show_on_off(54, 4 + 2 * i, (port_32 & bit(i)) != 0);
 }
 
 }  // namespace

@@ -130,6 +130,22 @@ TEST_F(Lark250Visit, TheMonitorsShowWhatTheCameraMeasures) {
     EXPECT_EQ(visit.row(12, 25) + visit.row(14, 25) + visit.row(16, 25), "OFFONOFF");
 }
 
+// The prompt is the one that the script leads to.
+template <class Bench>
+void expect_wiped(const Script& to_prompt) {
+    Bench bench;
+    std::string before;
+    bench.run(keys(to_prompt, [&] { before = bench.visit.picture(); }, std::string(255, '7'), enter));
+    EXPECT_EQ(bench.visit.picture(), before);
+}
+
+TEST(LinePrompts, AreAsTheyWereAfterARefusedLineOfAnyLength) {
+    expect_wiped<Lark250>(keys("8", enter));
+    expect_wiped<Lark250>(keys("31", enter));
+    expect_wiped<Lark450>(keys("8", enter, "5", enter));
+    expect_wiped<Lark450>(keys("6", enter, enter, enter));
+}
+
 TEST(Lark250Values, KeepToTheirStoredForms) {
     for (const auto& [value, stored] : Cells{{0, 0}, {127, 127}, {-1, 128}, {-128, 255}}) {
         EXPECT_EQ(offset_sign(value), stored);

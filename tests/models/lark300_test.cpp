@@ -146,6 +146,31 @@ TEST(Lark300Af, IrregularDataWriteNothing) {
     }
 }
 
+TEST(Lark300Af, AMisplacedNearChartWritesNothing) {
+    for (const double metres : {0.677, 0.57}) {
+        Lark300 bench;
+        const auto misplace = [&] {
+            bench.visit.instruments_follow = false;
+            bench.camera.chart_metres = metres;
+        };
+        bench.run(keys("5", connect, repeated(4, keys(enter)), misplace, enter, esc));
+        EXPECT_TRUE(bench.visit.saw("IRREGULAR AF DATA.") && bench.at_menu()) << metres;
+        EXPECT_EQ(bench.changed(), Cells{});
+    }
+}
+
+TEST(Lark300Af, AShorterDistanceLeavesNothingOfTheOneBefore) {
+    Lark300 bench;
+    const auto sensor_shift = [&](int shift) {
+        return keys([&bench, shift] { bench.camera.af_sensor_shift = shift; });
+    };
+    bench.run(keys(
+        "B", connect, watch{0s}, sensor_shift(-2000), once_shown{"4096.00 m"}, sensor_shift(0), watch{2s},
+        [&] { EXPECT_EQ(bench.visit.row(10, 50), " 1.83 m"); }, sensor_shift(-2000), "x", "4", connect, enter,
+        [&] { EXPECT_TRUE(bench.visit.shows("4096.000 m")); }, sensor_shift(0), "2", enter));
+    EXPECT_EQ(bench.visit.row(7, 54).substr(0, 10), " m        ");
+}
+
 TEST(Lark300Af, OnlyACompletedRunTurnsTheOrderRound) {
     Lark300 bench;
     const auto asks_for = [&](const char* metres) {

@@ -56,16 +56,38 @@ TEST_P(Lark450Language, AeAdjustmentChangesOnlyItsOwnBitsAndThenMetersRight) {
     EXPECT_TRUE(at_menu());
 }
 
-TEST_F(Lark450Visit, EscOrDarknessEndsTheAeAdjustmentWithoutItsConstants) {
-    run(keys("3", enter, enter, [this] { EXPECT_EQ(camera.eeprom[3], 0x8095); }, esc));
-    EXPECT_EQ(changed(), (Cells{{3, 0x8015}}));
-
+TEST_F(Lark450Visit, EscOrASlipWithTheLightLeavesAnAdjustedCameraAsItWas) {
+    run(ae_adjustment());
     visit.instruments_follow = false;
-    camera.light_value = -10;
-    run(keys(ae_levels(), esc));
-    EXPECT_TRUE(visit.saw("DETECT SENSE ABNORMAL BRIGHTNESS."));
-    EXPECT_EQ(changed(), (Cells{{3, 0x8039}}));
-    EXPECT_TRUE(camera.edge_count == 0 && at_menu());
+    const std::vector<double> lights[] = {
+        {},
+        {9},
+        {9, 12},  // then Esc
+        {-10, -10, -10},
+        {9, 9.03, 15},
+        {9, 12, 12.03},
+        {12, 9, 15},
+        {9, 15, 12},
+    };
+    for (const auto& levels : lights) {
+        SCOPED_TRACE(testing::PrintToString(levels));
+        Script steps = keys("3", enter);
+        for (const double level : levels) append(steps, keys([=, this] { camera.light_value = level; }, enter));
+        const auto while_running = [&] {
+            EXPECT_EQ(visit.shows("DETECT SENSE ABNORMAL BRIGHTNESS."), levels.size() == 3);
+            EXPECT_TRUE(camera.eeprom[3] & 0x80);
+        };
+        run(keys(steps, while_running, esc));
+        EXPECT_EQ(changed(), Cells{});
+        EXPECT_TRUE(frames().ends_with("0A 03, 02 03 BE 19, 9D, 08") && at_menu());
+    }
+}
+
+TEST_F(Lark450Visit, AWeakSensorIsStillAdjusted) {
+    camera.sensitivity = 0.213;
+    run(ae_adjustment());
+    EXPECT_FALSE(visit.saw("ABNORMAL"));
+    EXPECT_NEAR(camera.eeprom[5] >> 8, 300 - 256, 10);
 }
 
 TEST_F(Lark450Visit, LensBackJudgesGammaAndShiftAndGivesTheSetPoint) {
@@ -116,6 +138,11 @@ TEST_F(Lark450Visit, TheMonitorsShowWhatTheCameraMeasures) {
     EXPECT_EQ(visit.row(14), "MAIN SW --------- ON");
 }
 
+TEST_F(Lark450Visit, TheSwitchMonitorsDebugLinesComeAfterItsStates) {
+    run(keys("D", enter, watch{1s}), {"/d"});
+    EXPECT_EQ(visit.row(4, 30), "port_30_b=  0 port_32_b=  0");
+}
+
 TEST(Lark450Arithmetic, FollowsItsTables) {
     const AfPoints points = af_point_interpolate({100, 200, 300, 400, 500});
     EXPECT_EQ(points[11], 117);
@@ -132,6 +159,8 @@ TEST(Lark450Arithmetic, FollowsItsTables) {
     EXPECT_FALSE(compute_ae_constants({{0x66, 1}, {0x98, 4}, 0, 66}));
     EXPECT_FALSE(compute_ae_constants({{128, 1}, {0x98, 4}, 128, 66}));
     EXPECT_FALSE(compute_ae_constants({{0x66, 1}, {0x98, 4}, 0x66, 66}));  // the light was not changed
+    EXPECT_EQ(compute_ae_constants({{101, 1}, {0x98, 4}, 118, 66}).value().RL, 500);
+    EXPECT_FALSE(compute_ae_constants({{101, 1}, {0x98, 4}, 117, 66}));  // RL 532
 }
 
 }  // namespace
