@@ -19,17 +19,20 @@ bool ask_yes(int x, int y, std::string_view question) {
     return upper_case_key(wait_key()) == 'Y';
 }
 
+int await_acknowledgement() {
+    platform::discard_keys();
+    return wait_key();
+}
+
 void show_message(std::string_view text) {
     blank_at(0, message_row, 80);
     print_at(20, message_row, text);
-    wait_key();
+    await_acknowledgement();
     blank_at(0, message_row, 80);
 }
 
-bool save_file(std::string_view name, std::string_view text) {
-    const bool saved = platform::write_text_file(name, text);
-    if (!saved) show_message("The file could not be saved");
-    return saved;
+void save_file(std::string_view name, std::string_view text) {
+    if (!platform::write_text_file(name, text)) show_message(not_saved);
 }
 
 void print_back(int x, int y, std::string_view number) {
@@ -57,7 +60,7 @@ std::string browse_files(std::string_view extension, int x, int y, const std::fu
         width = std::max(width, static_cast<int>(name.size()));
         print_at(x, y, format("%-*s", width, name.c_str()));
         const int key = wait_key();
-        if (key == key_enter) return name.substr(0, name.rfind('.'));
+        if (key == key_enter) return name;
         if (key == key_esc) return {};
         if (key == key_up && shown > 0) --shown;
         if (key == key_down && shown + 1 < names.size()) ++shown;

@@ -1,6 +1,7 @@
 #include "camterm/eeprom_editor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "camterm/camera_memory.h"
 #include "camterm/dialogue.h"
@@ -39,22 +40,29 @@ void mark_byte(int i) {
     print_highlighted(word_x(i / 2) + 2 * (i % 2), word_y(i / 2), format("%02X", page_buffer.bytes[i]));
 }
 
-// Esc if the link fails, else 0.
-int read_eeprom_page(int page) {
+// False if the link fails.
+bool fetch_page(int page) {
     page_buffer.whole = false;
     wire_tx_buffer[0] = model.ER;
-    if (model.ER == 0) return 0;
+    if (model.ER == 0) return true;
 
     for (int row = 0; row < 16; ++row) print_at(4, 4 + row, format("%02XX", row / 2));
     print_at(2, 2, "ADDRESS 0/8  1/9  2/A  3/B  4/C  5/D  6/E  7/F");
     for (int k = 0; k < page_words; ++k) {
         const auto word = read_eeprom_word(word_address(page, k));
-        if (!word) return key_esc;
+        if (!word) return false;
         store_word(k, *word);
         show_word(k);
     }
     page_buffer.whole = true;
-    return 0;
+    return true;
+}
+
+// Esc if the link fails, else 0.
+int read_eeprom_page(int page) {
+    if (fetch_page(page)) return 0;
+    report_link_failure();
+    return key_esc;
 }
 
 // Whether every word arrived.
@@ -111,18 +119,17 @@ void change_word() {
 std::string choose_page_file(int x, int y, const std::function<void()>& show_browse_heading) {
     const Input input = input_field(x, y, "", 79 - x);
     const bool browse = input.key == key_up || input.key == key_down;
-    return (browse ? browse_files(".EEP", 36, y, show_browse_heading) : input.text) + ".eep";
+    return browse ? browse_files(".EEP", 36, y, show_browse_heading) : input.text + ".eep";
 }
 
-// Hands the file's bytes on, if they are sound. Esc if it cannot be opened, else 0.
-int use_page_file(const std::string& name, void (*use)(const std::vector<std::uint8_t>&)) {
+// Hands the file's bytes on, if they are sound.
+void use_page_file(const std::string& name, void (*use)(const std::vector<std::uint8_t>&)) {
     const auto text = platform::read_text_file(name);
-    if (!text) return key_esc;
-    if (const auto bytes = parse_page_file(*text))
-        use(*bytes);
-    else
-        show_message("Refused: a line is not 16 hexadecimal items");
-    return 0;
+    if (!text) return show_message("The file could not be opened");
+    const auto bytes = parse_page_file(*text);
+    if (!bytes) return show_message("Refused: a line is not 16 hexadecimal items");
+    if (bytes->empty()) return show_message("Refused: the file has no lines");
+    use(*bytes);
 }
 
 void take_into_buffer(const std::vector<std::uint8_t>& bytes) {
@@ -136,7 +143,7 @@ void mark_differences(const std::vector<std::uint8_t>& bytes) {
         if (bytes[i] != page_buffer.bytes[i]) mark_byte(i);
 }
 
-int load_page() {
+void load_page() {
     print_at(20, 21, "Load file name =");
     print_at(5, 23, "'up' or 'down' Refarence or filename abbreviate extension [.EEP]");
     const std::string name = choose_page_file(40, 21, [] {
@@ -145,10 +152,10 @@ int load_page() {
     });
     const bool confirmed = ask_yes(33, 21, execute_question);
     blank_rows(21, 22, 79);
-    return confirmed ? use_page_file(name, take_into_buffer) : 0;
+    if (confirmed) use_page_file(name, take_into_buffer);
 }
 
-int compare_page() {
+void compare_page() {
     print_at(20, 20, "Defalt file name=");
     print_at(15, 21, "Makes mark on the difference section compare with default data.");
     print_at(5, 22, "Input the file name (Abbreviate extension [.EEP])");
@@ -156,11 +163,11 @@ int compare_page() {
         choose_page_file(42, 20, [] { print_at(20, 20, "Read file name=                      "); });
     const bool confirmed = ask_yes(0, 21, "                                 Execute ? [Y/N]                         ");
     blank_rows(20, 22, 79);
-    return confirmed ? use_page_file(name, mark_differences) : 0;
+    if (confirmed) use_page_file(name, mark_differences);
 }
 
-int save_page() {
-    if (!require_whole_page()) return 0;
+void save_page() {
+    if (!require_whole_page()) return;
     print_at(20, 21, "Save file name=");
     print_at(18, 22, "Abbreviate extension [.EEP]");
     const std::string name = input_field(38, 21, "", 40).text;
@@ -168,7 +175,14 @@ int save_page() {
     blank_at(10, 21, 60);
     blank_at(0, 22, 64);
     blank_at(10, 23, 60);
-    return confirmed && !save_file(name + ".eep", page_file_text(page_buffer.bytes)) ? key_esc : 0;
+    if (confirmed) save_page_buffer(name, ".eep");
+}
+
+// Marks the words that a broken reading had put the camera's values over.
+void take_back(const PageBuffer& edited) {
+    const Page read = std::exchange(page_buffer, edited).bytes;
+    for (int i = 0; i < page_size; ++i)
+        if (read[i] != edited.bytes[i]) mark_word(i / 2);
 }
 
 int write_page(int page) {
@@ -179,11 +193,16 @@ int write_page(int page) {
     blank_at(10, 22, 60);
     if (!confirmed) return 0;
 
+    const PageBuffer edited = page_buffer;
     const bool written = write_eeprom_page(page);
-    read_eeprom_page(page);
+    const bool fetched = fetch_page(page);
     const bool refreshed = model.REF == 0 || send_frame({model.REF}, 0) == WireStatus::done;
-    if (!written || !refreshed) show_message(communication_error);
-    return model.REF == 0 ? key_esc : 0;
+    const bool failed = !written || !fetched || !refreshed;
+    // Unless the camera's whole page has come in its place, the technician's stays for another try.
+    const bool try_again = failed && !page_buffer.whole;
+    if (try_again) take_back(edited);
+    if (failed) report_link_failure();
+    return model.REF == 0 && !try_again ? key_esc : 0;
 }
 
 }  // namespace
@@ -202,10 +221,10 @@ void eeprom_editor_run() {
             case key_down: key = model.EM >= page_words ? read_eeprom_page(page = 1) : 0; break;
             case key_space: key = read_eeprom_page(page); break;
             case 'C': change_word(); break;
-            case 'L': key = load_page(); break;
-            case 'S': key = save_page(); break;
+            case 'L': load_page(); break;
+            case 'S': save_page(); break;
             case 'W': key = write_page(page); break;
-            case 'D': key = compare_page(); break;
+            case 'D': compare_page(); break;
             default: break;
         }
     }

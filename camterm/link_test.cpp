@@ -117,7 +117,7 @@ int communication_test() {
                      format("error count=1 write=%02X read=%02X testcount=%d ret=%d ret2=%d\n", value,
                             wire_rx_buffer[0], cycles, static_cast<int>(write_status), static_cast<int>(read_status)));
             print_at(30, 10, communication_error);
-            return wait_key();
+            return await_acknowledgement();
         }
         print_at(30, 10, format("Test bytes=%d", cycles * bytes_per_cycle));
         if (tool_poll_key() == key_esc) return key_esc;

@@ -21,4 +21,10 @@ inline bool require_whole_page() {
     return page_buffer.whole;
 }
 
+// Without a name there would be a hidden file, which no list shows.
+inline void save_page_buffer(const std::string& name, const char* extension) {
+    if (name.empty() || name.ends_with('/')) return show_message(not_saved);
+    save_file(name + extension, page_file_text(page_buffer.bytes));
+}
+
 }  // namespace camterm

@@ -26,7 +26,10 @@ int read_ram_page(int page) {
     print_at(2, 3, "ADDRESS 0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F");
     for (int offset = 0; offset < page_size; ++offset) {
         const RamReading reading = read_ram_byte(make_word(page, offset));
-        if (reading.status != WireStatus::done) return key_esc;
+        if (reading.status != WireStatus::done) {
+            report_link_failure();
+            return key_esc;
+        }
         print_at(cell_x(offset), cell_y(offset), format("%02X", reading.value));
         page_buffer.bytes[offset] = reading.value;
     }
@@ -46,7 +49,6 @@ void show_ram_menu() {
     print_at(58, 15, "Please input ");
 }
 
-// The reading that follows shows whether the byte arrived.
 int change_byte(int page) {
     cursor_on();
     print_at(20, 21, "Write in address[hex]=");
@@ -54,20 +56,21 @@ int change_byte(int page) {
     const int offset = input_hex(43, 21, page_size - 1);
     print_highlighted(cell_x(offset), cell_y(offset), format("%02X", page_buffer.bytes[offset]));
     const std::uint8_t value = platform::low_byte(input_hex(43, 22));
-    if (ask_yes(12, 23, "Write in to RAM ? [Y/N]")) write_ram_byte(make_word(page, offset), value);
+    const bool confirmed = ask_yes(12, 23, "Write in to RAM ? [Y/N]");
+    if (confirmed && write_ram_byte(make_word(page, offset), value) != WireStatus::done) report_link_failure();
     blank_rows(21, 23, 70);
     return read_ram_page(page);
 }
 
-int save_page() {
-    if (!require_whole_page()) return 0;
+void save_page() {
+    if (!require_whole_page()) return;
     print_at(15, 23, "Abbreviate extension [.RAM]");
     print_at(18, 22, "Save file name=");
     const std::string name = input_field(36, 22, "", 40).text;
     const bool confirmed = ask_yes(15, 23, "Execute ? [Y/N]               ");
     blank_at(10, 22, 60);
     blank_at(10, 23, 60);
-    return confirmed && !save_file(name + ".ram", page_file_text(page_buffer.bytes)) ? key_esc : 0;
+    if (confirmed) save_page_buffer(name, ".ram");
 }
 
 }  // namespace
@@ -86,7 +89,7 @@ void ram_editor_run() {
             case key_down: key = model.ram_read_command(page + 1) != 0 ? read_ram_page(++page) : 0; break;
             case key_space: key = read_ram_page(page); break;
             case 'C': key = change_byte(page); break;
-            case 'S': key = save_page(); break;
+            case 'S': save_page(); break;
             default: break;
         }
     }

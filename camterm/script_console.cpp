@@ -1,5 +1,4 @@
 // The statements for the screen, the keyboard and the clock.
-#include "camterm/dialogue.h"
 #include "camterm/script_keywords.h"
 #include "camterm/script_state.h"
 #include "camterm/tool_console.h"
@@ -37,11 +36,6 @@ void add_value_line(std::string_view text) { add_line(value_column, script.value
 void end_value_list() { blank_at(value_column, list_top + script.value_row, 39); }
 
 void add_reply_line(std::string_view text) { add_line(reply_column, script.reply_row, text); }
-
-void report_link_failure() {
-    print_at(20, 23, communication_error);
-    wait_key();
-}
 
 void clear_rows(const Statement&) {
     blank_rows(1, 23, 80);

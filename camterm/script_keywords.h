@@ -44,7 +44,6 @@ void get_time(const Statement& line);
 void add_value_line(std::string_view text);
 void end_value_list();
 void add_reply_line(std::string_view text);
-void report_link_failure();
 
 // script_control.cpp
 void end_script(const Statement& line);

@@ -1,5 +1,6 @@
 // The statements that read and write the camera's RAM and EEPROM.
 #include "camterm/camera_memory.h"
+#include "camterm/dialogue.h"
 #include "camterm/model_definition.h"
 #include "camterm/script_keywords.h"
 #include "camterm/script_state.h"
@@ -45,11 +46,14 @@ std::uint8_t eeprom_address(std::string_view operand) { return low_byte(word_val
 
 constexpr std::uint16_t swapped(int word) { return make_word(low_byte(word), high_byte(word)); }
 
-// The reading decides, whatever the write's own status.
+// The reading decides, whatever the write's own status. A model that cannot read has only that to go by.
 void write_and_verify(std::uint8_t address, std::uint16_t word) {
     if (model.EW == 0) return;
-    write_eeprom_word(address, word);
-    if (model.ER != 0) script.INTW[0] = read_eeprom_word(address) == word ? verified : not_verified;
+    const WireStatus status = write_eeprom_word(address, word);
+    if (model.ER != 0)
+        script.INTW[0] = read_eeprom_word(address) == word ? verified : not_verified;
+    else if (status != WireStatus::done)
+        script.INTW[0] = not_verified;
 }
 
 }  // namespace

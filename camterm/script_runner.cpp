@@ -89,10 +89,7 @@ bool another_pass() {
 
     print_at(counting ? 17 : 20, 23, "Finished auto test (repeat by 'R')");
     const int key = wait_key();
-    if (counting)
-        blank_at(0, 23, 79);
-    else
-        print_blanks(46);
+    blank_at(0, 23, 79);
     return upper_case_key(key) == 'R';
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "camterm/dialogue.h"
 #include "camterm/script_keywords.h"
 #include "camterm/script_state.h"
 #include "camterm/tool_console.h"

@@ -33,7 +33,7 @@ void find_interface() {
         print_at(0, 10, "            Remove the camera connector of cable");
         ring_bell();
         print_at(10, 12, "            [Hit Any Key !!]");
-        if (wait_key() == key_esc) throw ProgramExit{exit_given_up};
+        if (await_acknowledgement() == key_esc) throw ProgramExit{exit_given_up};
     }
 }
 
@@ -49,22 +49,24 @@ int ask_for_camera() {
     return key;
 }
 
+// The name of its definition file.
 std::string ask_for_model() {
     print_at(33, 5, "Select camera model");
     print_at(18, 10, "Enter definition file name =");
     print_at(5, 12, "'up' or 'down' Refarence or filename abbreviate extension [.CFG]");
     const Input input = input_field(50, 10, "", longest_definition_name);
-    if (input.key != key_up && input.key != key_down) return input.text;
+    if (input.key != key_up && input.key != key_down) return input.text + ".cfg";
     return browse_files(".CFG", 34, 10, [] { print_at(18, 10, "Definition filename=                      "); });
 }
 
 void load_definition(platform::Arguments arguments) {
     ansi_clear_screen();
-    definition_name = arguments.empty() ? ask_for_model() : shift_jis(arguments.front());
+    const std::string file = arguments.empty() ? ask_for_model() : shift_jis(arguments.front()) + ".cfg";
+    definition_name = file.substr(0, file.rfind('.'));
     blank_at(0, 12, 79);
     if (definition_name.size() > longest_definition_name)
         throw ProgramExit{exit_given_up, "A definition name has at most 8 characters.\n"};
-    const auto text = platform::read_text_file(definition_name + ".cfg");
+    const auto text = platform::read_text_file(file);
     if (!text) throw ProgramExit{exit_given_up};
     model = parse_definition(*text);
 }

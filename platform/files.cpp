@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,6 +44,13 @@ fs::path resolve(std::string_view name) {
     return path;
 }
 
+// Only root may give a file away, and not every file system knows modes.
+void inherit(int file, const struct stat& old) {
+    for (const uid_t owner : {old.st_uid, geteuid()})
+        if (fchown(file, owner, old.st_gid) == 0) break;
+    fchmod(file, old.st_mode & ACCESSPERMS);
+}
+
 }  // namespace
 
 std::optional<std::string> read_text_file(std::string_view name) {
@@ -67,8 +75,12 @@ bool write_text_file(std::string_view name, std::string_view text) {
     const std::string draft = format("%s.%d.tmp", path.c_str(), getpid());
     std::error_code error;
     if (fs::exists(path, error) && (!fs::is_regular_file(path, error) || access(path.c_str(), W_OK) != 0)) return false;
+    struct stat old{};
+    const bool replacing = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
     std::FILE* file = std::fopen(draft.c_str(), "wbx");
     if (!file) return false;
+    if (replacing) inherit(fileno(file), old);
 
     for (const char byte : text) {
         if (byte == '\n') std::putc('\r', file);

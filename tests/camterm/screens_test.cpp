@@ -17,6 +17,9 @@ using sim::Frame;
 using Frames = std::vector<Frame>;
 
 constexpr const char* main_menu = "Enter operate #";
+constexpr const char* link_error = "Communication error";
+constexpr const char* not_saved = "The file could not be saved";
+constexpr const char* not_opened = "The file could not be opened";
 
 class Tool : public testing::Test, public Bench {
 protected:
@@ -29,6 +32,8 @@ protected:
     Step plug() {
         return [this] { camera.plugged = true; };
     }
+    // The message stands on row 23, and a key takes it away.
+    Script message(const std::string& text) { return keys(expect(20, 23, text), space); }
     // Every place that is highlighted, as "x,y".
     std::string marks() const {
         std::string places;
@@ -44,13 +49,15 @@ using StartUp = Tool;
 using RamEditor = Tool;
 using EepromEditor = Tool;
 using LinkTest = Tool;
+using Failures = Tool;
 using UnlistedScreens = Tool;
 
 TEST_F(StartUp, BrowsesToTheModelAndEndsWithTheLinesAtRest) {
     put_file("A_LONG_NAME_THAT_FILLS_THE_ROW.cfg", "");
     put_file("b.cfg", "");
+    put_file("MODEL.cfg", "");
     start(keys(
-        space, expect(18, 10, "Enter definition file name ="), down, up, expect(34, 10, "A_LONG"), down, down, down,
+        space, expect(18, 10, "Enter definition file name ="), down, up, expect(34, 10, "A_LONG"), down, down, down, up,
         [&] { EXPECT_EQ(at(18, 10), "Definition filenMODEL.CFG"); }, enter,  //
         esc, "n", expect(25, 23, main_menu), esc, expect(24, 20, "Finish communication program [Y/N]"), "y"));
     EXPECT_EQ(camterm::definition_name, "MODEL");
@@ -106,8 +113,9 @@ TEST_F(RamEditor, WritesOneByteAndOnlyAfterY) {
 
 TEST_F(RamEditor, SavesThePageOrSaysWhyNot) {
     camera.ram.fill(0x5A);
-    run(keys("1", "s", "dump", enter, "y", "s", "no/dump", enter, "y", expect(20, 23, "The file could not be saved"),
-             space, expect(25, 23, main_menu)));
+    run(keys("1", "s", "dump", enter, "y", "s", "no/dump", enter, "y", message(not_saved), "s", "dump", esc, "y",
+             message(not_saved), expect(30, 0, "RAM edit")));
+    EXPECT_FALSE(std::filesystem::exists(".ram"));
     std::string lines;
     for (int i = 0; i < 16; ++i) lines += "5A,5A,5A,5A,5A,5A,5A,5A,5A,5A,5A,5A,5A,5A,5A,5A,\r\n";
     EXPECT_EQ(file_bytes("dump.ram"), lines);
@@ -115,8 +123,15 @@ TEST_F(RamEditor, SavesThePageOrSaysWhyNot) {
 
 TEST_F(RamEditor, KeepsAHalfReadPageFromBeingSavedAndEndsAtTheNextFailure) {
     camera.cut_at_byte = 3 * 20;
-    run(keys("1", expect(9, 6, "10 11 12 13   "), "s", expect(20, 23, "Refused"), space, expect(30, 0, "RAM edit"),
-             space, expect(25, 23, main_menu)));
+    run(keys("1", expect(9, 6, "10 11 12 13"), message(link_error), "s", message("Refused"), expect(30, 0, "RAM edit"),
+             space, message(link_error), expect(25, 23, main_menu)));
+}
+
+TEST_F(RamEditor, ReportsAFailedWriteAndThenTheFailedReading) {
+    const Script change = keys("c", "1", enter, "2", enter, "y");
+    camera.breaks_off = [](const Frame& so_far) { return so_far == Frame{0x01}; };
+    run(keys("1", change, message(link_error), expect(58, 15, "Please input"), unplug(), change, message(link_error),
+             message(link_error), expect(25, 23, main_menu)));
 }
 
 TEST_F(EepromEditor, ChangesAWordInTheBufferAndWritesThePageOnW) {
@@ -149,8 +164,9 @@ TEST_F(EepromEditor, LoadsWritesAndSavesTheSamplePage) {
 }
 
 TEST_F(EepromEditor, MarksTheBytesThatDifferFromABrowsedFile) {
-    std::filesystem::rename("MODEL.EEP", "reference.of.1998.eep");
-    run(keys("2", "d", up, expect(20, 20, "Read file name= reference.of.1998.eep"), enter, "y"));
+    std::filesystem::rename("MODEL.EEP", "reference.of.1998.EEP");
+    put_file("reference.of.1998.eep", "another file");
+    run(keys("2", "d", up, expect(20, 20, "Read file name= reference.of.1998.EEP"), enter, "y"));
     EXPECT_EQ(marks(), "11,6 12,6 14,6 15,6 16,6 17,6 ");
     EXPECT_EQ(at(9, 6, 9), "0100 0000");
 }
@@ -159,8 +175,7 @@ TEST_F(EepromEditor, TakesFewLinesButNothingOfAnUnsoundFile) {
     const std::string line = "12,34,12,34,12,34,12,34,12,34,12,34,12,34,12,34,\r\n";
     put_file("few.eep", line);
     put_file("bad.eep", "99" + line.substr(2) + line + "12,34\r\n");
-    run(keys("2", "l", "few", enter, "y", "l", "bad", enter, "y", expect(20, 23, "Refused"), space, "w", "y",  //
-             "l", "none", enter, "y", expect(25, 23, main_menu)));
+    run(keys("2", "l", "few", enter, "y", "l", "bad", enter, "y", expect(20, 23, "Refused"), space, "w", "y"));
     EXPECT_EQ(camera.eeprom[0], 0x1234);
     EXPECT_EQ(camera.eeprom[8], 0x08F7);
 }
@@ -169,8 +184,8 @@ TEST_F(EepromEditor, NeverWritesOrSavesWhatItHasNotReadOrLoadedWhole) {
     put_file("few.eep", file_bytes("MODEL.EEP").substr(0, 15 * 50));
     const Script refused = keys(expect(20, 23, "Refused"), space);
     run(keys(
-        "1", esc, unplug(), "2", plug(), "w", refused, "s", refused, "l", "few", enter, "y", "w", refused,
-        [&] { EXPECT_EQ(frames_of(0x02), Frames{}); }, "l", "model", enter, "y", "w", "y"));
+        "1", esc, unplug(), "2", message(link_error), plug(), "w", refused, "s", refused, "l", "few", enter, "y", "w",
+        refused, [&] { EXPECT_EQ(frames_of(0x02), Frames{}); }, "l", "model", enter, "y", "w", "y"));
     EXPECT_EQ(camera.eeprom[camera.gain_word], adjusted_gain);
 
     put_file("MODEL.CFG", "RR0=09\nEW=02\nEM=FF\n");
@@ -190,6 +205,32 @@ TEST_F(EepromEditor, WritesOnAfterAFailedWordButNotAfterThreeInARow) {
         camera.breaks_off = [&](const Frame& so_far) { return std::ranges::count(example.failing, so_far) > 0; };
         run(keys("2", "w", "y", expect(20, 23, "Communication error"), space, expect(58, 16, "Please input")));
         EXPECT_EQ(frames_of(0x02).size(), example.written);
+    }
+}
+
+TEST_F(EepromEditor, KeepsAnEditThroughEveryFailure) {
+    put_file("empty.eep", "");
+    const auto name = [&](const char* key, const char* typed, const char* answer) {
+        return keys(key, typed, enter, "y", message(answer));
+    };
+    const auto lose_the_reading = [&] { camera.cut_at_byte = camera.bytes_moved + 128 * 4 + 20; };
+    const auto mend = [&] { camera.cut_at_byte.reset(), camera.restart(); };
+    for (const char* definition : {"ER=0A\nEW=02\nEM=FF\nREF=0C\n", "ER=0A\nEW=02\nEM=FF\n"}) {
+        put_file("MODEL.CFG", definition);
+        camera.eeprom[1] = 0;
+        auto edited = camera.eeprom;
+        edited[1] = 0xABCD;
+        const auto lose_the_word = [&] {
+            camera.breaks_off = [](const Frame& so_far) { return so_far == Frame{2, 1}; };
+        };
+        run(keys(
+            "2", "c", "1", enter, "AB", enter, "CD", enter, "y",  //
+            name("l", "none", not_opened), name("d", "none", not_opened), name("l", "empty", "Refused"),
+            name("d", "empty", "Refused"), name("s", "no/page", not_saved), name("s", "", not_saved), unplug(), "w",
+            "y", message(link_error), plug(),  //
+            lose_the_word, lose_the_reading, "w", "y", message(link_error), expect(9, 4, "00FF ABCD 02FD"),
+            [&] { camera.breaks_off = nullptr; }, mend, "w", "y"));
+        EXPECT_EQ(camera.eeprom, edited);
     }
 }
 
@@ -221,6 +262,29 @@ TEST_F(LinkTest, SendsNothingToAPageAboveNine) {
     put_file("MODEL.CFG", "RR0=09\nRW0=01\nER=0A\nTA=0A80\n");
     run(keys("t", expect(25, 23, main_menu)));
     EXPECT_EQ(camera.frames, Frames{});
+}
+
+TEST_F(Failures, OutlastTheKeysTypedBeforeThem) {
+    const std::tuple<Script, const char*, const char*> cases[] = {
+        {{}, "1", link_error},
+        {{}, "2", link_error},
+        {{}, "t", link_error},
+        {keys(plug(), "2", unplug(), "w"), "y", link_error},
+        {keys(plug(), "2", "l", "none", enter), "y", not_opened},
+        {keys([] { put_file("MODEL.RTS", "PUTEEPW,0,1\n"); }), "3", link_error},
+        {keys([] { put_file("MODEL.RTS", "RETURN\n"); }), "3", "refused"},
+    };
+    for (const auto& [before, last_key, text] : cases) {
+        run(keys(unplug(), before,
+                 [this, typed = std::string(last_key) + "\r\033"] { visit.technician.typed_ahead = typed; }));
+        EXPECT_TRUE(visit.shows(text)) << last_key << visit.picture();
+    }
+
+    visit.instruments_follow = false;
+    camera.plugged = true;
+    visit.technician.typed_ahead = "\033";
+    start({});
+    EXPECT_FALSE(visit.exit);
 }
 
 TEST_F(UnlistedScreens, TheManualCommandRepeatsAndCountsBytesUp) {

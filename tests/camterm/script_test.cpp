@@ -241,6 +241,18 @@ TEST_F(Scripts, VerifyOnlyWhatWasReadBack) {
     EXPECT_EQ(verdict("MOV,INTW1,1235h|EEPWVW,5,1"), 255);
 }
 
+TEST_F(Scripts, TellOfAFailedWriteThatCannotBeReadBack) {
+    put_file("MODEL.CFG", "EW=02\n");
+    play("MOV,INTW0,7|EEPWVW,5,1|MOV,INTW1,INTW0|KEY|EEPWVW,5,1", keys([&] { camera.plugged = false; }, space));
+    EXPECT_EQ(script.INTW[1], 7);
+    EXPECT_EQ(script.INTW[0], 255);
+}
+
+TEST_F(Scripts, TakeAMessageAwayAfterItsKey) {
+    const Script blank = keys(expect_row_23(0, ""), space);
+    play("KEY|PUTEEPW,0,1|KEY", keys([&] { camera.plugged = false; }, space, space, blank, "r", blank));
+}
+
 TEST_F(Scripts, RepeatTheirPassesWithTheVariablesKept) {
     play("REP,3|ADD,INTW1,1", keys(expect_row_23(17, finished), "r", "x"));
     EXPECT_EQ(script.INTW[1], 6);

@@ -16,8 +16,8 @@ class Hurried final : public Terminal {
     std::optional<std::string> open() override { return std::nullopt; }
     void show(const Screen&) override {}
     void sound(int) override {}
-    Duration collect_keys(std::deque<Key>& keys, Duration) override {
-        keys.push_back(key_enter);
+    Duration collect_keys(std::deque<Key>& keys, Duration patience) override {
+        if (patience > 0s) keys.push_back(key_enter);
         return {};
     }
 };

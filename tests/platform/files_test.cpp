@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "tests/support/visit.h"
 
@@ -42,6 +45,27 @@ TEST(Files, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(test::file_bytes("page.eep"), "old");
     EXPECT_EQ(list_files(".tmp"), Names{});
     EXPECT_FALSE(write_text_file("nowhere/page.eep", ""));
+}
+
+TEST(Files, ASaveKeepsModeAndOwnerSparesWhatIsProtectedAndReplacesALink) {
+    namespace fs = std::filesystem;
+    const test::ScratchFolder folder;
+    test::put_file("page.eep", "old");
+    const uid_t owner = geteuid() == 0 ? 1234 : geteuid();
+    const gid_t group = geteuid() == 0 ? 5678 : getegid();
+    ASSERT_EQ(chown("page.eep", owner, group), 0);
+    chmod("page.eep", 0600);
+    EXPECT_TRUE(write_text_file("page.eep", "new"));
+    struct stat saved{};
+    stat("page.eep", &saved);
+    EXPECT_EQ(std::tuple(saved.st_mode & 0777, saved.st_uid, saved.st_gid), std::tuple(0600U, owner, group));
+
+    fs::create_symlink("page.eep", "link.eep");
+    EXPECT_TRUE(write_text_file("link.eep", "linked"));
+    EXPECT_FALSE(fs::is_symlink("link.eep"));
+    chmod("page.eep", 0444);
+    EXPECT_FALSE(write_text_file("page.eep", "newer"));
+    EXPECT_EQ(test::file_bytes("page.eep"), "new");
 }
 
 }  // namespace

@@ -14,15 +14,6 @@ namespace {
 using namespace test;
 using dl::choose;
 
-// A page that cannot be read ends the RAM editor before its time, and that is all it says.
-Subject ram_editor_subject(const Options& options) {
-    Subject subject = camterm_subject(options);
-    subject.reports_failure = [&visit = subject.visit, menu = subject.menu] {
-        return visit.shows(menu) && !visit.technician.script.empty();
-    };
-    return subject;
-}
-
 struct Procedure {
     const char* name;
     Subject (*subject)(const Options&);
@@ -89,7 +80,7 @@ const Procedure procedures[] = {
     {"DlShutterAndZoom", dl_subject,
      keys(choose(10), space, enter, choose(11), "w", choose(3), enter, choose(99), choose(12), choose(5), choose(99))},
 
-    {"CamtermRamByte", ram_editor_subject, camterm_bench::change_ram_byte()},
+    {"CamtermRamByte", camterm_subject, camterm_bench::change_ram_byte()},
     {"CamtermEepromPage", camterm_subject, camterm_bench::write_sample_page()},
     {"CamtermScript", camterm_subject, camterm_bench::adjust_light_meter()},
     {"CamtermLinkTest", camterm_subject, keys("t", watch{100ms}, esc)},

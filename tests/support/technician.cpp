@@ -1,5 +1,7 @@
 #include "tests/support/technician.h"
 
+#include <utility>
+
 namespace test {
 namespace {
 
@@ -43,6 +45,8 @@ Duration Technician::collect_keys(std::deque<platform::Key>& typed, Duration pat
     const bool waiting = patience > 0s;
     Duration waited{};
     while (end_signal() == 0) {
+        for (const char key : std::exchange(typed_ahead, {})) typed.push_back(key);
+        if (!typed.empty()) break;
         const Duration now = clock_.now() + waited;
         if (!step_began_) step_began_ = now;
         const Duration spent = now - *step_began_;

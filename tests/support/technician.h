@@ -67,6 +67,7 @@ public:
     void begin(const Script& steps);
 
     std::deque<Step> script;
+    std::string typed_ahead;           // lies in the keyboard's buffer, whether the program waits or only looks
     std::vector<std::string> screens;  // the bytes of every screen shown, 80 to a row
     std::vector<int> tones;
     std::function<int()> signal;  // the one that has been sent to the program by now, or 0
