@@ -19,6 +19,7 @@ public:
     // Is told of every write, for a test that looks at the wire.
     std::function<void(Port, std::uint8_t)> on_write;
     bool interrupts_held = false;
+    int guards_taken = 0;
     SerialPort com1{SerialPort::Fitting::with_interface_box};
     SerialPort com2{SerialPort::Fitting::missing};
 
@@ -26,7 +27,7 @@ public:
     // Touching a port that was not claimed would kill the program on a real PC; here it throws.
     std::uint8_t in(Port port) override;
     void out(Port port, std::uint8_t value) override;
-    void hold_interrupts(bool held) override { interrupts_held = held; }
+    void hold_interrupts(bool held) override { interrupts_held = held, guards_taken += held; }
 
 private:
     Duration access(Port port);

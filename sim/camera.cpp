@@ -1,7 +1,5 @@
 #include "sim/camera.h"
 
-#include <utility>
-
 namespace sim {
 
 void Camera::restart() {
@@ -10,6 +8,13 @@ void Camera::restart() {
     awaited_line_ = nullptr;
     wake_time_ = {};
     lines = {};
+    last_byte_.reset();
+}
+
+void Camera::rejoin() {
+    cut_at_byte.reset();
+    restart();
+    rejoined_ = true;
 }
 
 void Camera::drive(Duration time, PcLines levels) {
@@ -47,9 +52,15 @@ void Camera::Wait::await_suspend(std::coroutine_handle<> routine) const {
 }
 
 Task<> Camera::begin_byte() {
+    gap_ = now_ - std::exchange(last_byte_, now_).value_or(now_);
     if (cut_at_byte != bytes_moved++) co_return;
     lines = {};
     co_await sleep(forever);
+}
+
+void Camera::record(const Frame& frame, Duration gap) {
+    frames.push_back(frame);
+    gaps.push_back(gap);
 }
 
 }  // namespace sim

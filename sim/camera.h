@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/screen.h"
@@ -38,6 +39,8 @@ public:
     // The frames received, oldest first, and the count of bytes begun in either direction.
     std::vector<Frame> frames;
     int bytes_moved = 0;
+    // For each frame, how long after the byte before it it began; 0 for the first of a connection.
+    std::vector<Duration> gaps;
     // The camera falls silent when it should begin the byte of this number (from 0), until it is restarted.
     std::optional<int> cut_at_byte;
     // Changes each byte that the camera answers.
@@ -48,6 +51,8 @@ public:
 
     // Power off and on. The memories stay.
     void restart();
+    // A cut link works again: the camera has forgotten the frame, but not the connection.
+    void rejoin();
 
     bool hold_line_high() const { return pc.hold; }
 
@@ -85,6 +90,10 @@ protected:
 
     // To be awaited before each byte: counts it, and never returns if the link is cut here.
     Task<> begin_byte();
+    Duration gap_before_byte() const { return gap_; }
+    void record(const Frame& frame, Duration gap);
+    // For the firmware to ask as it starts: whether that is after `rejoin`, and so in mid-connection.
+    bool rejoined() { return std::exchange(rejoined_, false); }
     std::uint8_t answer(std::uint8_t byte) const { return garble ? garble(byte) : byte; }
     Duration now() const { return now_; }
 
@@ -101,6 +110,9 @@ private:
     bool awaited_level_ = false;
     Duration now_{};
     Duration wake_time_{};
+    std::optional<Duration> last_byte_;
+    Duration gap_{};
+    bool rejoined_ = false;
 };
 
 }  // namespace sim

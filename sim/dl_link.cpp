@@ -30,11 +30,13 @@ void DlLink::set_lid_open(bool open) {
 }
 
 Task<> DlLink::firmware() {
-    lines.busy = true;
-    if (lid_open_) co_return;
-    co_await sleep(closing_the_lid);
-    lines.busy = false;
-    co_await wake_up();
+    if (!rejoined()) {
+        lines.busy = true;
+        if (lid_open_) co_return;
+        co_await sleep(closing_the_lid);
+        lines.busy = false;
+        co_await wake_up();
+    }
     for (;;) co_await serve_frame();
 }
 
@@ -52,13 +54,15 @@ Task<> DlLink::wake_up() {
 // The leave frame is taken like any other, and the camera goes on answering.
 Task<> DlLink::serve_frame() {
     Frame frame;
+    Duration gap{};
     do {
         const bool asked = co_await offer_byte(frame.empty() ? forever : frame_patience);
         if (!asked) co_return;
+        if (frame.empty()) gap = gap_before_byte();
         const std::uint8_t byte = co_await shift_byte(listening);
         frame.push_back(byte);
     } while (frame.size() < frame_length(frame[0] >> 4));
-    frames.push_back(frame);
+    record(frame, gap);
 
     const int kind = frame[0] >> 4;
     if (kind == run_mailbox) co_await sleep(execute());

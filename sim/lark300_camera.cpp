@@ -117,10 +117,11 @@ void Lark300Camera::measure_light() {
     set_ram_word(high_ram(0x3AD), 8 * words[0] + 5);
 }
 
-// The spot moves along each element with the reciprocal of the distance.
+// The spot moves along each element with the reciprocal of the distance, at a rate of its own in each group.
 double Lark300Camera::position_signal(int element) const {
+    const double slope = element < 3 ? 11800 : element < 8 ? 12500 : 13100;
     return std::round(2600 + 8 * (element - 5) + af_sensor_shift +
-                      reciprocal_scale / 12500 / (chart_metres - film_to_lens));
+                      reciprocal_scale / slope / (chart_metres - film_to_lens));
 }
 
 // By the centre element, with the far line first and the near line if that gives less than a metre.

@@ -19,12 +19,14 @@ void LarkCamera::follow(const platform::Screen& screen) {
 }
 
 Task<> LarkCamera::firmware() {
-    in_inspection_mode = shutter_open = false;
-    co_await until_low(&PcLines::control);
-    in_inspection_mode = co_await hello();
+    if (!rejoined()) {
+        in_inspection_mode = shutter_open = false;
+        co_await until_low(&PcLines::control);
+        in_inspection_mode = co_await hello();
+    }
     while (in_inspection_mode) {
         const std::uint8_t code = co_await clock_byte(0xFF);
-        frames.push_back({code});
+        record({code}, gap_before_byte());
         if (code == slow_command.code) co_await sleep(slow_command.busy_for);
         in_inspection_mode = code != end_of_inspection;
         if (in_inspection_mode) co_await serve(code);

@@ -79,13 +79,15 @@ Task<> WireCamera::firmware() {
 
 Task<> WireCamera::serve_frame() {
     frame_.clear();
+    Duration gap{};
     do {
         const auto byte = co_await exchange_byte(0xFF, frame_.empty() ? forever : patience_within_a_frame);
         if (!byte) co_return;
+        if (frame_.empty()) gap = gap_before_byte();
         frame_.push_back(*byte);
     } while (frame_.size() < frame_length(frame_[0]));
 
-    frames.push_back(frame_);
+    record(frame_, gap);
     const Frame reply = execute();
     for (const std::uint8_t byte : reply) {
         const auto taken = co_await exchange_byte(answer(byte), patience_within_a_frame);

@@ -82,7 +82,8 @@ TEST_F(CoreRoutine, APostHelloStepCanStartTheEntryOverAndFixedValuesGoOutAsWords
         },
         keys(Lark300::connect(), Lark300::connect(), enter, space));
     EXPECT_EQ(steps, 2);
-    EXPECT_EQ(spelled({bench.camera.frames.front(), bench.camera.frames.back()}), "02 00 12 0F A0, 02 00 92 86 9F");
+    EXPECT_TRUE(bench.frames().starts_with("02 00 12 0F A0, "));
+    EXPECT_EQ(bench.frames(15), "02 00 92 86 9F");
     EXPECT_EQ(bench.camera.frames.size(), 16U);
 }
 

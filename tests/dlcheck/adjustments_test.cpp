@@ -44,14 +44,14 @@ protected:
         const auto near = [&](int address, int target) { EXPECT_NEAR(camera.byte(address), target, 1) << address; };
         for (const auto& [metres, target] : {std::pair{1.346, 92}, {0.748, 180}, {3.062, 36}})
             script = keys(
-                script, [this, metres = metres] { camera.chart_metres = metres; },
+                script, [this, chart = metres] { camera.chart_metres = chart; },
                 af_item(7, keys(once_shown{"Return the sub-menu"}, enter)),
-                [=, target = target] { near(0x5C, target), near(0x5E, target), near(0x60, target); });
+                [=, aim = target] { near(0x5C, aim), near(0x5E, aim), near(0x60, aim); });
         for (const auto& [light, target] : {std::pair{9, 48}, {15, 96}})
             script = keys(
-                script, [this, light = light] { camera.light_value = light; },
+                script, [this, level = light] { camera.light_value = level; },
                 ae_item(4, keys(once_shown{"Return to sub-menu"}, enter)),
-                [=, target = target] { near(0x18, target), near(0x1A, target); });
+                [=, aim = target] { near(0x18, aim), near(0x1A, aim); });
         run(keys(script, ae_item(3, keys(enter, enter))));
         EXPECT_EQ(camera.exposure_error, 0);
         EXPECT_EQ(pulse_table(), table_from(sim::DlCamera::true_pulses(1)));
@@ -107,7 +107,7 @@ TEST_F(DlAdjustments, TheFarLimitIsCheckedAtTheTeleEndAfterItsFigure) {
     run(keys(
         connect(), choose(1), choose(5), sent("04C:=7 F16 "), figure, reads(13, 36, "6.5 m", grey), "x",
         once_shown{"If you checked"}, [&] { EXPECT_TRUE(plane.blank()); }, reads(11, 46, "   0.4", cyan), "x",
-        sent(af_measurement + "F14 "), shows("AF adjustment menu")));
+        sent_with_pauses("+1750 " + af_measurement + "F14 "), shows("AF adjustment menu")));
 }
 
 TEST_F(DlAdjustments, TheOutputScreens) {
@@ -131,7 +131,7 @@ TEST_F(DlAdjustments, AfStepPulseTriesSixCountsAPassAndThenWritesTheTable) {
     std::string table;
     for (int step = 1; step <= 22; ++step) table += eeprom_write(25 + step, 42 + 16 * step);
     run(keys(connect(), choose(1), choose(6),
-             sent(eeprom_write(49, 416) + "04C:=7 F16 " + eeprom_read(27) + opens_at(75)),
+             sent_with_pauses(eeprom_write(49, 416) + "04C:=7 F16 +1750 " + eeprom_read(27) + opens_at(75)),
              reads(11, 25, "Checking at step 2. ", cyan), enter, "x", sent(""), "+", sent("F13 " + opens_at(80)),
              reads(22, 56, "  2 time(s)", red), "+", lens_at(85), space, lens_at(379),
              reads(11, 25, "Checking at step 21.", magenta), " +", lens_at(389), space,  //
@@ -144,9 +144,8 @@ TEST_F(DlAdjustments, AfStepPulseReplacesOnlyACountThatIsTooHigh) {
     Script script;
     for (const auto& [stored, step_1] : {std::pair{95, 79}, {96, 60}, {0xFFFF, -17}})
         script = keys(
-            script, [this, stored = stored] { camera.eeprom[27] = stored, camera.eeprom[26] = 500; },
-            af_item(6, keys("      ", enter)),
-            [this, step_1 = step_1] { EXPECT_EQ(pulse_table(), table_from(step_1)); });
+            script, [this, count = stored] { camera.eeprom[27] = count, camera.eeprom[26] = 500; },
+            af_item(6, keys("      ", enter)), [this, table = table_from(step_1)] { EXPECT_EQ(pulse_table(), table); });
     run(script);
 }
 
@@ -158,8 +157,8 @@ TEST_F(DlAdjustments, AFailedAfStepPulseChangesNoTableCell) {
         {"a ninth pass", keys(repeated(4, keys("+  +  ", "-  -  ")), "      ")},
     };
     Script script;
-    for (const auto& [why, answers] : failures)
-        script = keys(script, choose(1), choose(6), answers, at_main_menu(), [&, why = why] {
+    for (const auto& [reason, answers] : failures)
+        script = keys(script, choose(1), choose(6), answers, at_main_menu(), [&, why = reason] {
             EXPECT_TRUE(visit.saw("Can not be adjusted. Check the lens operation.")) << why;
             EXPECT_EQ(pulse_table(), before) << why;
             EXPECT_EQ(camera.zoom_code, std::nullopt) << why;

@@ -84,22 +84,24 @@ TEST_F(DlChecks, EachSwitchHasItsPlace) {
         {"DX-4", 0xFF8, 2},
     };
     Script script = keys(connect(), choose(6), "7.9", enter, once_shown{"Return to the main menu"},
-                         sent("04C:=0 F16 FDE:=255 FEE:=0 FF0? FF1? FF2? FF3? FF6? FF7? FF8? "));
+                         sent_with_pauses("04C:=0 F16 +1250 FDE:=255 FEE:=0 FF0? FF1? FF2? FF3? FF6? FF7? FF8? "));
     const auto set_ports = [&](int address, int value) {
         return [=, this] {
             std::fill(&camera.cells[0xFF0], &camera.cells[0xFF9], 15);
             camera.cells[address] = value;
         };
     };
+    const auto no_other_is_on = [&] { EXPECT_EQ(visit.picture().find(" ON"), visit.picture().rfind(" ON")); };
     for (int i = 0; const auto& [name, address, bit] : switches) {
         const int row = 9 + i % 9;
         const bool left = i++ < 9;
         script = keys(script, set_ports(address, 15 - (1 << bit)), watch{1ms}, reads(row, left ? 6 : 46, name, grey),
-                      reads(row, left ? 31 : 66, "  ON ", green));
+                      reads(row, left ? 31 : 66, "  ON ", green), no_other_is_on);
     }
     for (int dx = 7; const char* iso : {"NON DX", "    64", "   100", "   200", "   400", "  1000", "  1600", "      "})
         script = keys(script, set_ports(0xFF8, dx--), watch{1ms}, reads(17, 64, iso, green));
-    run(keys(script, reads(9, 31, " OFF ", green), forget_frames(), "x", sent("F14 FDE:=0 "), at_main_menu()));
+    run(keys(script, reads(9, 31, " OFF ", green), forget_frames(), "x", sent_with_pauses("F14 +2000 FDE:=0 "),
+             at_main_menu()));
 }
 
 TEST_F(DlChecks, AZoneOutsideTheEncodersRangeIsTheWideEnd) {
@@ -108,7 +110,7 @@ TEST_F(DlChecks, AZoneOutsideTheEncodersRangeIsTheWideEnd) {
          {std::pair{"0.9", 14}, {"1", 7}, {"15.9", 12}, {"17", 14}, {"-3", 14}, {"1e30", 14}})
         script = keys(
             script, choose(6), typed, enter, once_shown{"Return to the main menu"},
-            [this, code = code] { EXPECT_EQ(camera.zoom_code, code); }, enter);
+            [this, expected = code] { EXPECT_EQ(camera.zoom_code, expected); }, enter);
     run(script);
 }
 
@@ -211,10 +213,11 @@ protected:
 
 TEST_F(DlBulb, OpensAtEachStepUntilItIsClosed) {
     run(keys(connect(), choose(11), "x", enter, "t", sent("04C:=7 F16 "), choose(0), choose(23), choose(22),
-             sent("00A=1 014=2 064:=22 F12 "), held_open(true), reads(9, 26, "  AF-step   ->   22", green),  //
-             "9", choose(23), "9", choose(-5), sent(""), "9", choose(1), sent("00A=1 014=2 064:=1 F12 "),    //
-             enter, choose(0), sent("F13 "), held_open(false), "W", sent("04C:=14 F16 "), choose(5), forget_frames(),
-             enter, choose(99), sent("F13 F14 "), held_open(false), at_main_menu()));
+             sent_with_pauses("+1500 00A=1 014=2 064:=22 F12 "), held_open(true),
+             reads(9, 26, "  AF-step   ->   22", green),                                                   //
+             "9", choose(23), "9", choose(-5), sent(""), "9", choose(1), sent("00A=1 014=2 064:=1 F12 "),  //
+             enter, choose(0), sent_with_pauses("+500 F13 "), held_open(false), "W", sent("04C:=14 F16 "), choose(5),
+             forget_frames(), enter, choose(99), sent("F13 F14 "), held_open(false), at_main_menu()));
 }
 
 TEST_F(DlBulb, ClosesByItselfAfterThirtySecondsWithoutAKey) {

@@ -19,9 +19,13 @@ std::string told(const sim::Frame& frame) {
 
 }  // namespace
 
-std::string Fixture::new_frames() {
+std::string Fixture::new_frames(bool with_pauses) {
     std::string text;
-    while (frames_told_ < camera.frames.size()) text += told(camera.frames[frames_told_++]);
+    for (; frames_told_ < camera.frames.size(); ++frames_told_) {
+        const auto quarters = static_cast<int>((camera.gaps[frames_told_] + 125ms) / 250ms);
+        if (with_pauses && quarters > 0) text += format("+%d ", 250 * quarters);
+        text += told(camera.frames[frames_told_]);
+    }
     for (int pair = 1; pair <= 17; ++pair) {
         const std::string run = format("1E0:=%d 1DE:=%d run", 32 + pair, 96 + pair);
         for (std::size_t at = 0; (at = text.find(run, at)) != std::string::npos;)
@@ -32,6 +36,10 @@ std::string Fixture::new_frames() {
 
 Step Fixture::sent(const std::string& frames) {
     return [=, this] { EXPECT_EQ(new_frames(), frames); };
+}
+
+Step Fixture::sent_with_pauses(const std::string& frames) {
+    return [=, this] { EXPECT_EQ(new_frames(true), frames); };
 }
 
 Step Fixture::forget_frames() {

@@ -11,9 +11,11 @@ class Fixture : public testing::Test, public Bench {
 protected:
     // The frames received since the last call. A cell is written "FF4=2" and read "FF4?"; a byte is written
     // "1FC:=0" and read "1E4??". The three frames that run pair n of the sample file are "Fn".
-    std::string new_frames();
+    std::string new_frames(bool with_pauses = false);
 
     Step sent(const std::string& frames);
+    // A pause before a frame is "+500", in milliseconds, to the nearest quarter of a second.
+    Step sent_with_pauses(const std::string& frames);
     Step forget_frames();
     // The text stands at that place, in that colour.
     Step reads(int row, int column, const std::string& text, int colour);

@@ -41,12 +41,14 @@ struct ModelBench {
         return cells;
     }
 
-    std::string frames(std::size_t first = 0) const { return spelled(camera.frames, first); }
-
+    std::string frames(std::size_t first = 0) const {
+        return spelled(camera, first, [](const sim::Frame&) { return true; });
+    }
     std::string commands() const {
-        std::vector<sim::Frame> single;
-        std::ranges::copy_if(camera.frames, std::back_inserter(single), [](auto& frame) { return frame.size() == 1; });
-        return spelled(single);
+        return spelled(camera, 0, [](const sim::Frame& frame) { return frame.size() == 1; });
+    }
+    std::string eeprom_writes(std::size_t first = 0) const {
+        return spelled(camera, first, [](const sim::Frame& frame) { return frame[0] == 0x02; });
     }
 
     bool at_menu() const { return visit.shows("G. "); }

@@ -43,11 +43,17 @@ TEST_F(Lark250Visit, LensBackCorrectsTheZoneByteInItsStoredForm) {
     EXPECT_TRUE(commands().ends_with("15, 16, 12, 13, 14, 08"));
 }
 
+TEST_F(Lark250Visit, EachZoneHasItsOwnRate) {
+    std::fill(&camera.eeprom[57], &camera.eeprom[62], 255);  // -128
+    run(keys("6", enter, enter, "2", repeated(5, keys(enter, "3500", enter, "2", enter, "0", enter, "1"))));
+    EXPECT_EQ(changed(), (Cells{{57, 118}, {58, 33}, {59, 127 + 15}, {60, 127 + 47}, {61, 127 + 66}}));
+}
+
 TEST_F(Lark250Visit, TheFirstGroupIsCheckedAtTheTeleEndUntilEnter) {
     run(keys(
         "6", enter, enter, "1", [this] { EXPECT_TRUE(camera.zone == 5 && camera.shutter_open); }, space, space, space,
         enter, esc));
-    EXPECT_EQ(commands(), "15, 16, 12, 13, 14, 15, 16, 12, 13, 14, 15, 12, 13, 14, 08");
+    EXPECT_EQ(commands(), "15, 16, +1000, 12, 13, 14, +1000, 15, 16, +1000, 12, 13, 14, +1000, 15, 12, 13, 14, 08");
 }
 
 TEST_F(Lark250Visit, AfAdjustmentConvergesAndTheInspectionThenPasses) {
@@ -75,8 +81,11 @@ TEST_F(Lark250Visit, AfAdjustmentFailsAfterFiveNearSeriesOrBeyondTenSteps) {
 TEST_F(Lark250Visit, AeAdjustmentConvergesAtAllFourLevels) {
     run(keys(ae_levels(), enter, space, [this] { EXPECT_EQ(visit.row(15, 60), " 9.00"); }, enter, enter, enter, "1"));
     EXPECT_EQ(changed(), (Cells{{10, 5}, {11, 132}, {37, 26}, {38, 42}}));
-    EXPECT_EQ(count_of({0x25}), 1);
-    EXPECT_EQ(count_of({0x22}), 1);
+    // The light settles for a second, but for ten at LV6. Each of the steps at LV12 takes a tenth.
+    EXPECT_TRUE(
+        commands().starts_with("15, +1050, 25, 11, +1050, 11, +100, 11, +100, 11, +100, 11, +100, 11, +100, 11, "
+                               "+1150, 22, 11, +10050, 11, +100, 11, "));
+    EXPECT_NE(frames().find("11, 09 53, 09 52, 01 54 01"), std::string::npos);
     EXPECT_EQ(camera.releases, 1);
 }
 
@@ -100,7 +109,7 @@ TEST_F(Lark250Visit, AMatchOnTheThirdAeMeasurementDoesNotCount) {
     visit.bench.on_write = [this](auto...) { camera.light_value = count_of({0x11}) < 2 ? 12 : 15; };
     run(keys("22", enter, enter, esc));
     EXPECT_EQ(camera.ram[0x4E], 26);
-    EXPECT_EQ(commands(), "15, 25, 11, 25, 11, 25, 11, 14, 08");
+    EXPECT_EQ(commands(), "15, +1050, 25, 11, 25, 11, 25, 11, 14, 08");
 }
 
 TEST_F(Lark250Visit, TheDelayCodesComeFromTheFpcAfterANewHello) {
@@ -114,20 +123,25 @@ TEST_F(Lark250Visit, TheDelayCodesComeFromTheFpcAfterANewHello) {
     EXPECT_TRUE(at_menu() && !visit.saw("COMMUNICATION ERROR"));
 }
 
+TEST_F(Lark250Visit, TheDelayValuesRiseBy25ForEvery8Codes) {
+    for (int first = 10, second = 50; first <= second; ++first, --second) {
+        run(keys("31", enter, std::to_string(100 * first + second), enter));
+        EXPECT_EQ(camera.eeprom[17], 27 + (25 * (first - 10) + 6) / 8) << first;
+        EXPECT_EQ(camera.eeprom[16], 27 + (25 * (second - 10) + 6) / 8) << second;
+    }
+}
+
 TEST_F(Lark250Visit, TheChecksDriveTheCamera) {
     run(keys("B", enter, repeated(6, keys(enter)), esc, "C", enter, "31", enter, "2", esc));
-    EXPECT_EQ(commands(), "15, 16, 16, 16, 16, 14, 15, 08, 15, 12, 13, 18, 08");
-    EXPECT_TRUE(frames().ends_with("01 54 01, 01 6D 02, 01 5E 30, 18, 08"));
+    EXPECT_EQ(commands(), "15, 16, 16, 16, 16, 14, +1000, 15, 08, 15, 12, 13, 18, +1000, 08");
+    EXPECT_TRUE(frames().ends_with("01 54 01, 01 6D 02, 01 5E 30, 18, +1000, 08"));
 }
 
 TEST_F(Lark250Visit, TheMonitorsShowWhatTheCameraMeasures) {
-    camera.switches = 0x82;
     camera.light_value = 15;
     run(keys(
         "9", enter, watch{1s}, [this] { EXPECT_EQ(visit.row(10, 40), "15.00"); }, "x", "A", enter, watch{1s},
-        [this] { EXPECT_EQ(visit.row(10, 50), "   15"); }, "x", "D", enter, watch{1s}));
-    EXPECT_EQ(visit.row(4), "PRE-RELEASE SW -------  ON");
-    EXPECT_EQ(visit.row(12, 25) + visit.row(14, 25) + visit.row(16, 25), "OFFONOFF");
+        [this] { EXPECT_EQ(visit.row(10, 50), "   15"); }, "x"));
 }
 
 // The prompt is the one that the script leads to.

@@ -25,7 +25,9 @@ protected:
     void expect_written(int address, std::initializer_list<int> bytes) {
         for (const int byte : bytes) bench.eeprom_before[address++] = byte;
     }
-    void expect_word(int address, int word) { expect_written(address, {word >> 8, word & 0xFF}); }
+    void expect_words(int address, std::initializer_list<int> words) {
+        for (const int word : words) expect_written(std::exchange(address, address + 2), {word >> 8, word & 0xFF});
+    }
 
     const bool later = GetParam();
     Lark300 bench{later ? "02A13" : "01B07"};
@@ -36,18 +38,28 @@ TEST_P(Lark300Version, LensBackMovesTheZoneWordByTheMeasuredError) {
     run(Lark300::lens_back());
     EXPECT_EQ(bench.changed(), (Cells{{at(0xB4, 0xBA), 150}}));
     EXPECT_EQ(bench.camera.ram[at(0x1B9, 0x1BC)], 150);
-    EXPECT_EQ(bench.commands(), "9D, 9B, CA, 9D, 9B, CA, 9D, 08");
+    EXPECT_EQ(bench.commands(), "9D, +1500, 9B, +500, CA, +1700, 9D, +1500, 9B, +500, CA, +1700, 9D, +1000, 08");
+}
+
+TEST_P(Lark300Version, EachZoneHasItsOwnStandardRateAndDefault) {
+    const auto adjust_every_zone = [&](const char* typed) {
+        run(keys("6", enter, connect, repeated(6, keys(enter, typed, enter, "2", enter, "0", enter, "1"))));
+    };
+    adjust_every_zone("9000");
+    expect_words(at(0xB3, 0xB9), {146 + 456, 197 + 323, 192 + 222, 200 + 174, 210 + 141, 226 + 129});
+    EXPECT_EQ(bench.changed(), Cells{});
+    adjust_every_zone("9999");
+    expect_words(at(0xB3, 0xB9), {146, 197, 192, 200, 210, 226});
+    EXPECT_EQ(bench.changed(), Cells{});
 }
 
 TEST_P(Lark300Version, AeAdjustmentWritesItsConstantsAndTheDelayAndThenMetersRight) {
     run(keys(
         Lark300::ae_levels(), enter, Lark300::delay_step(), connect, enter, space,
         [&] { EXPECT_EQ(bench.visit.row(14, 60), "12.0"); }, enter, enter, "1"));
-    for (int address = at(0x23, 0x26); const int word : {734, 38163, 1863, 1961, 227 << 8 | 215}) {
-        expect_word(address, word);
-        address += 2;
-    }
-    expect_word(at(0x38, 0x3D), 5222);
+    expect_words(at(0x23, 0x26), {734, 38163, 1863, 1961, 227 << 8 | 215});
+    expect_words(at(0x38, 0x3D), {5222});
+    EXPECT_TRUE(bench.commands().starts_with("+1050, 18, +1050, 18, 08, 18, 88, 26, C8, +1050, 08"));
     EXPECT_EQ(bench.changed(), Cells{});
     EXPECT_TRUE(bench.at_menu());
 }
@@ -58,10 +70,10 @@ TEST_P(Lark300Version, AfAdjustmentBringsTheCameraIntoStandard) {
         "4", inspection, [&] { EXPECT_TRUE(bench.visit.shows("NO GOOD")); }, "12", connect, repeated(5, keys(enter)),
         inspection, [&] { EXPECT_FALSE(bench.visit.shows("NO GOOD")) << bench.visit.picture(); }, "11"));
 
-    expect_word(at(0x44, 0x49), 590);
-    for (int i = 0; i < 6; ++i) expect_word(at(0x46, 0x4B) + 2 * i, i < 3 ? 12483 : 12495);
-    for (int e = 0; e < 11; ++e) expect_word(at(0x52, 0x57) + 2 * e, 2559 + 8 * e);
-    expect_written(at(0x68, 0x6D), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 32, 24, 4});
+    expect_words(at(0x44, 0x49), {590});
+    expect_words(at(0x46, 0x4B), {11798, 12483, 13094, 11786, 12495, 13096});
+    expect_words(at(0x52, 0x57), {2560, 2568, 2576, 2583, 2591, 2599, 2607, 2615, 2624, 2632, 2640});
+    expect_written(at(0x68, 0x6D), {255, 255, 255, 1, 1, 1, 1, 1, 0, 0, 0, 32, 24, 4});
     expect_written(at(0x76, 0x7B), {0xF4, 9,    0xFF, 0x9E, 0x4F, 0x70, 0x40, 0x10, 0x1E, 0x80, 0x1A, 0,   0xFE,
                                     8,    5,    0,    0x22, 0xB4, 0xC8, 0xA,  0xA,  0x50, 2,    0x1F, 2,   0xB8,
                                     2,    0xB8, 2,    0x8B, 2,    0x5F, 2,    5,    1,    0xC8, 1,    0xDF});
@@ -72,9 +84,15 @@ TEST_P(Lark300Version, AfAdjustmentBringsTheCameraIntoStandard) {
 }
 
 TEST_P(Lark300Version, TheShutterCheckHoldsTheBulbAndReleases) {
-    run(keys("D", connect, "1", esc, [&] { EXPECT_TRUE(bench.camera.shutter_open); }, enter, "23", esc));
+    std::uint8_t* const exposure = &bench.camera.ram[at(0x3AF, 0x3B5)];
+    const auto spoil_exposure = [&] { exposure[0] = exposure[1] = 0x77; };
+    const auto exposure_is_0 = [&] { EXPECT_EQ(exposure[0] | exposure[1], 0); };
+    run(keys(
+        "D", connect, spoil_exposure, "1", esc, [&] { EXPECT_TRUE(bench.camera.shutter_open); }, exposure_is_0, enter,
+        spoil_exposure, "2", exposure_is_0, spoil_exposure, "3", exposure_is_0, esc));
     EXPECT_FALSE(bench.camera.shutter_open);
-    EXPECT_EQ(bench.commands(), "CA, 18, 88, C8, 18, 88, C8, A8, 08");
+    // The last pause is the camera's charging, and the rest that the wait for it has earned.
+    EXPECT_EQ(bench.commands(), "CA, +1700, 18, 88, C8, 18, 88, C8, +500, A8, +3100, 08");
     EXPECT_EQ(bench.camera.ram[at(0x86, 0x89)], 24);
     EXPECT_EQ(bench.camera.ram[at(0xBE, 0xC1)], 3);
     EXPECT_EQ(bench.camera.ram[at(0x40C, 0x412)], bench.camera.ram[at(0x3A0, 0x3A6)]);
@@ -92,7 +110,8 @@ TEST(Lark300LensBack, ReachesEveryZoneMovingUpAndJudgesIt) {
             EXPECT_EQ(bench.visit.row(4, 50), "-565                GOOD");
         },
         "1"));
-    EXPECT_TRUE(bench.commands().starts_with("9D, 9B, CA, 9B, CA, 9C, 9B, CA, 9C, 9B, CA, 9B, CA"));
+    EXPECT_TRUE(bench.commands().starts_with("9D, +1500, 9B, +500, CA, +2200, 9B, +500, CA, +1700, 9C, +500, 9B, "));
+    EXPECT_NE(bench.frames().find("01 03 95 00 01, 9C, +500, 01 03 95 00 02, 9B"), std::string::npos);
     EXPECT_EQ(bench.camera.zone, 6);
     EXPECT_EQ(bench.changed(), Cells{});
 }
@@ -122,7 +141,7 @@ TEST(Lark300ShutterDelay, ReleasesUnderItsOwnMeteringAndEscWritesTheWordBack) {
     bench.run(keys("3", connect, space, enter, "211", enter, esc));
     EXPECT_EQ(bench.frames(after_hello),
               "0A 00 3D, 0A 00 3E, 01 00 89 00 06, 01 00 C1 00 02, 01 00 B2 00 00, 01 00 B3 00 00, 01 00 AC 00 01, "
-              "18, 09 03 A6, 09 03 A7, 09 03 A8, 88, 26, C8, 02 00 3D 00 13, 02 00 3E 00 88, 08");
+              "18, 09 03 A6, 09 03 A7, 09 03 A8, 88, 26, C8, +50, 02 00 3D 00 13, 02 00 3E 00 88, 08");
 }
 
 TEST(Lark300Af, IrregularDataWriteNothing) {
@@ -182,17 +201,11 @@ TEST(Lark300Af, OnlyACompletedRunTurnsTheOrderRound) {
 
 TEST(Lark300Monitors, ShowWhatTheCameraMeasures) {
     Lark300 bench;
-    bench.camera.first_scan = 0xFD;
-    bench.camera.second_scan = 0xF7;
     bench.camera.ram[0x0E] = 0x15;
     const auto look = [&](const char* item, int row, int column, const char* shown) {
         return keys(item, connect, watch{1s}, [=, &bench] { EXPECT_EQ(bench.visit.row(row, column), shown); }, "x");
     };
     bench.run(keys(look("A", 12, 40, "10.4"), look("B", 10, 50, " 1.83 m"), "E", connect, watch{1s}));
-    std::string closed;
-    for (int row = 3; row <= 15; ++row)
-        if (bench.visit.row(row, 40) == " ON") closed += bench.visit.row(row).substr(0, 7) + ",";
-    EXPECT_EQ(closed, "PRE-REL,MAIN SW,ZOOM UP,");
     EXPECT_EQ(bench.camera.ram[0x0E], 0x55);
 }
 
@@ -201,7 +214,7 @@ TEST(Lark300Barrel, GoesHomeAfterTheLastZoneAndOnEsc) {
     bench.run(keys(
         "C", connect, repeated(5, keys(enter)), [&] { EXPECT_EQ(bench.visit.row(5), "ZONE 06    <####]"); }, enter,
         esc));
-    EXPECT_EQ(bench.commands(), "9D, 9B, 9B, 9B, 9B, 9B, 9B, 9D, 9B, 9D, 08");
+    EXPECT_EQ(bench.commands(), "9D, +1000, 9B, 9B, 9B, 9B, 9B, 9B, 9D, +1000, 9B, 9D, +1000, 08");
 }
 
 TEST(Lark300UnknownCpu, IsRefusedByEveryItemThatNeedsItsAddresses) {

@@ -44,6 +44,7 @@ TEST_P(Lark450Language, AfAdjustmentWritesThePointTableAndThenInspectsFromNear) 
                                              0x5F52, 0x7B6D, 0x9588, 0xB0A3, 0xCBBD, 0xE5D7, 0x39EC})
         expected[address++] = word;
     EXPECT_EQ(changed(), expected);
+    EXPECT_TRUE(eeprom_writes().starts_with("+2000, 02 16 "));
     EXPECT_TRUE(frames().find("02 25 39 EC, 02 0F 02 02, 02 10 29 17, 02 11 00 2A") != std::string::npos);
 }
 
@@ -54,6 +55,23 @@ TEST_P(Lark450Language, AeAdjustmentChangesOnlyItsOwnBitsAndThenMetersRight) {
     EXPECT_EQ(changed(), (Cells{{3, 0xBE19}, {4, 0xC3A3}, {5, 0x5B24}, {6, 0x5BDC}, {7, 0x5020}}));
     EXPECT_EQ(camera.ram[0xD1], 96);
     EXPECT_TRUE(at_menu());
+}
+
+TEST_F(Lark450Visit, NoWriteOfTheAeAdjustmentTouchesANeighbouringBit) {
+    const std::pair<std::uint16_t, const char*> cases[] = {
+        {0xFFFF, "+1500, 02 03 FF FF, +5000, 02 03 FF 95, +5000, 02 03 FF B9, 02 03 FF 99, +5000, 02 03 FF B9, "
+                 "02 07 50 20, 02 03 FF 99, 02 04 FF F3, 02 05 FF 24, 02 04 FF F3, 02 06 FF DC, 02 05 5B 24, "
+                 "02 06 5B DC, 02 03 BE 99, 02 03 BE 19"},
+        {0x0000, "+1500, 02 03 00 80, +5000, 02 03 00 94, +5000, 02 03 00 B8, 02 03 00 98, +5000, 02 03 00 B8, "
+                 "02 07 50 20, 02 03 00 98, 02 04 00 00, 02 05 00 24, 02 04 00 03, 02 06 00 DC, 02 05 5B 24, "
+                 "02 06 5B DC, 02 03 BE 98, 02 03 BE 18"},
+    };
+    for (const auto& [word, writes] : cases) {
+        std::fill(&camera.eeprom[3], &camera.eeprom[8], word);
+        const std::size_t before = camera.frames.size();
+        run(ae_adjustment());
+        EXPECT_EQ(eeprom_writes(before), writes);
+    }
 }
 
 TEST_F(Lark450Visit, EscOrASlipWithTheLightLeavesAnAdjustedCameraAsItWas) {
@@ -79,7 +97,7 @@ TEST_F(Lark450Visit, EscOrASlipWithTheLightLeavesAnAdjustedCameraAsItWas) {
         };
         run(keys(steps, while_running, esc));
         EXPECT_EQ(changed(), Cells{});
-        EXPECT_TRUE(frames().ends_with("0A 03, 02 03 BE 19, 9D, 08") && at_menu());
+        EXPECT_TRUE(frames().ends_with("0A 03, 02 03 BE 19, +500, 9D, +500, 08") && at_menu());
     }
 }
 
@@ -96,6 +114,11 @@ TEST_F(Lark450Visit, LensBackJudgesGammaAndShiftAndGivesTheSetPoint) {
     } cases[] = {
         {"30", "-290", "[ GOOD       ][ NO GOOD    ]", "[  80   ]"},
         {"-70", "+250", "[ GOOD       ][ GOOD       ]", "[  -120   ]"},
+        {"70", "-250", "[ GOOD       ][ GOOD       ]", "[  120   ]"},
+        {"71", "-250", "[ NO GOOD    ][ NO GOOD    ]", "[  121   ]"},
+        {"-70", "251", "[ NO GOOD    ][ NO GOOD    ]", "[  -120   ]"},
+        {"-71", "0", "[ GOOD       ][ NO GOOD    ]", "[  -82   ]"},
+        {"0", "-251", "[ GOOD       ][ NO GOOD    ]", "[  39   ]"},
         {"-999", "-1999", "[ NO GOOD    ][ NO GOOD    ]", "[  -842   ]"},
     };
     for (const auto& example : cases) {
@@ -104,13 +127,20 @@ TEST_F(Lark450Visit, LensBackJudgesGammaAndShiftAndGivesTheSetPoint) {
             example.tele, enter, [&] { EXPECT_EQ(visit.row(9, 20) + visit.row(17, 20), example.verdicts); }, "1", enter,
             [&] { EXPECT_EQ(visit.row(9, 65), example.set_point); }, esc));
         EXPECT_EQ(changed(), Cells{});
+        EXPECT_TRUE(at_menu());
     }
+}
+
+TEST_F(Lark450Visit, EnterOnTheGammaScreenMeasuresAnew) {
+    run(keys("6", enter, enter, repeated(2, keys(enter, "0", enter)), "1", enter, enter));
+    EXPECT_TRUE(commands().ends_with("9B, +500, C9, CA, +500, 9C, +1000, 9D, +500, CB, +500, 9E, +500, C9"));
 }
 
 TEST_P(Lark450Language, SpaceAtTheTeleEndBacksOffAndComesAnew) {
     run(keys("6", enter, enter, enter, "0", enter, space, esc));
-    EXPECT_EQ(commands(), "CB, 9E, C9, CA, 9D, CB, 9B, C9, CA, 9C, CB, 9B, C9, CA, 9C, 9D, 08");
-    EXPECT_NE(frames().find("CA, 01 F4 00, 01 F5 AE, 9C, 09 C7, 09 C8, 09 C9, CB, 01 F4 00, 01 F5 EC"),
+    EXPECT_EQ(commands(), "CB, +500, 9E, +500, C9, CA, +500, 9D, +500, CB, +500, 9B, +500, C9, CA, +500, 9C, +500, "
+                          "CB, +500, 9B, +500, C9, CA, +500, 9C, +1000, 9D, +500, 08");
+    EXPECT_NE(frames().find("01 F4 00, 01 F5 AE, 9C, 09 C7, 09 C8, 09 C9, +500, CB, +500, 01 F4 00, 01 F5 EC"),
               std::string::npos);
 }
 
@@ -118,9 +148,9 @@ TEST_P(Lark450Language, TheChecksDriveTheCamera) {
     run(keys(
         "C", enter, "1", enter, "2", esc, "B", enter, repeated(10, keys(enter)),
         [this] { EXPECT_EQ(visit.row(5), "ZONE 11    #    236 edge"); }, enter, esc));
-    EXPECT_TRUE(commands().starts_with("9E, CB, C9, CA, CB, C8, 9D, 08, 9E, 9B"));
-    EXPECT_TRUE(commands().ends_with("9B, 9C, 9D, 9E, 9C, 9D, 08"));
-    EXPECT_NE(frames().find("CB, 01 D1 60, 01 D0 01, C8"), std::string::npos);
+    EXPECT_TRUE(commands().starts_with("+500, 9E, CB, +500, C9, CA, +500, CB, +500, C8, +500, 9D, +1000, 08, 9E, 9B"));
+    EXPECT_TRUE(commands().ends_with("9B, +500, 9C, +1000, 9D, +1500, 9E, +500, 9C, +1000, 9D, +500, 08"));
+    EXPECT_NE(frames().find("CB, +500, 01 D1 60, 01 D0 01, C8"), std::string::npos);
 }
 
 TEST_F(Lark450Visit, TheMonitorsShowWhatTheCameraMeasures) {

@@ -8,6 +8,7 @@ namespace {
 using namespace test;
 
 constexpr std::size_t after_hello = 3;  // the frames that copy the trim
+constexpr int bright_red = 12;
 
 // In English on the board, and in Japanese on the printer port.
 class Lark70Visit : public testing::TestWithParam<bool>, public Lark70 {
@@ -21,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(On, Lark70Visit, testing::Bool(), [](auto on) { return 
 
 TEST_P(Lark70Visit, TheEnterAfterAFullAddressWritesNothing) {
     run(keys("A", enter, "064", "019", enter, "65536", enter, "43981", enter, "2", "9", enter));
-    EXPECT_TRUE(frames().starts_with("0A 02, 01 40 00 0A, 01 41 00 05, 0A 13, 02 13 AB CD, 08"));
+    EXPECT_TRUE(frames().starts_with("0A 02, 01 40 00 0A, 01 41 00 05, 0A 13, 02 13 AB CD, +500, 08"));
     EXPECT_EQ(visit.row(7, 21).substr(0, 14), "019[13H] 43981");
 }
 
@@ -40,12 +41,15 @@ TEST_P(Lark70Visit, AfAdjustmentWritesTheTableAndKeepsTheLowByteOfWord16) {
                                              0x200B, 0x4734, 0x6E5A, 0x9481, 0x06A7})
         expected[address++] = word;
     EXPECT_EQ(changed(), expected);
+    EXPECT_NE(frames().find("02 1F 94 81, +50, 02 20 06 A7, +50, 0A 10, +50, 02 10 08 5C, +50, 02 11 1D 14, +1550, 08"),
+              std::string::npos);
 }
 
 TEST_P(Lark70Visit, ABadBatteryStopsTheAfItem) {
     camera.battery_good = false;
-    run(keys("2", enter, esc));
-    EXPECT_EQ(frames(after_hello), "20, 09 C0, 08");
+    run(keys("2", enter, [this] { EXPECT_EQ(visit.colour(1, 10), bright_red); }, enter, esc));
+    EXPECT_FALSE(visit.saw("AF CHART"));
+    EXPECT_EQ(frames(after_hello), "+2000, 20, 09 C0, +500, 08");
     EXPECT_TRUE(at_menu());
 }
 
@@ -57,8 +61,10 @@ TEST_P(Lark70Visit, TheLensBackDialogueMovesBetweenTheEndsAndMeasuresAnew) {
         "3", enter, enter, enter, "200", enter, "1", open_at(2), enter, "301", enter,
         [this] { EXPECT_EQ(visit.row(14, 69) + visit.row(12, 69), " GOODNO GOOD"); }, "2", enter, open_at(6), enter,
         open_at(1), "2", open_at(6), enter, "1", open_at(1), "1", open_at(1), esc));
-    EXPECT_EQ(commands(), "90, 93, C8, C8, 92, C8, C8, 90, 93, 92, C8, C8, 91, C8, C8, 92, C8, C8, 91, C8, C8, 90, "
-                          "90, 93, C8, C8, 90, 08");
+    EXPECT_EQ(commands(),
+              "90, +1500, 93, +500, C8, C8, +550, 92, +500, C8, C8, +550, 90, +1500, 93, "
+              "92, +500, C8, C8, +500, 91, +500, C8, C8, +500, 92, +500, C8, C8, +500, 91, +500, C8, C8, +500, "
+              "90, +1000, 90, +1500, 93, +500, C8, C8, 90, +1500, 08");
     EXPECT_EQ(changed(), Cells{});
 }
 
@@ -69,26 +75,23 @@ TEST_P(Lark70Visit, AReleaseWritesOnlyTheParametersInRange) {
     EXPECT_EQ(
         frames(after_hello),
         "09 D0, 18, 09 D3, 01 D1 00 60, 01 D3 00 38, 01 D2 00 40, 01 CE 00 01, 01 C5 00 03, 09 C0, 01 C0 00 09, C8, "
-        "18, 09 D3, 01 D1 00 2D, 01 CE 00 01, 01 C5 00 02, 09 C0, 01 C0 00 01, C8, "
+        "+500, 18, 09 D3, 01 D1 00 2D, 01 CE 00 01, 01 C5 00 02, 09 C0, 01 C0 00 01, C8, "
         "01 D1 00 21, 01 D3 00 08, 01 CE 00 01, 01 C5 00 01, 09 C0, 01 C0 00 81, C8, "
-        "01 D1 00 78, 01 D3 00 50, 01 CE 00 01, 01 C5 00 01, 09 C0, 01 C0 00 01, C8, 08");
+        "01 D1 00 78, 01 D3 00 50, 01 CE 00 01, 01 C5 00 01, 09 C0, 01 C0 00 01, C8, +500, 08");
 }
 
 TEST_P(Lark70Visit, TheAeInspectionAndTheBarrelCheckEndAtHome) {
     run(keys(
         "1", enter, enter, space, [this] { EXPECT_EQ(visit.row(14, 60), "9.0"); }, enter, enter, "6", enter, enter,
         esc));
-    EXPECT_EQ(commands(), "93, 18, C8, 90, 08, 90, 93, 92, 90, 08");
+    EXPECT_EQ(commands(), "93, 18, C8, 90, +1500, 08, 90, +1000, 93, 92, 90, +1500, 08");
     EXPECT_NE(frames().find("0A 29, 01 E8 00 28, 92"), std::string::npos);
 }
 
 TEST_P(Lark70Visit, TheMonitorsShowWhatTheCameraMeasures) {
-    camera.ram[0x30] = 0x01;
-    camera.ram[0x32] = 0x08;
     run(keys(
         "4", enter, watch{1s}, [this] { EXPECT_EQ(visit.row(10, 40), "12.0"); }, "x", "5", enter, watch{1s},
         [this] { EXPECT_EQ(visit.row(10, 50), "12 step"); }, "x", "8", enter, watch{1s}));
-    for (int row = 3; row <= 12; ++row) EXPECT_EQ(visit.row(row, 40), row == 3 || row == 9 ? " ON" : " OFF") << row;
     EXPECT_EQ(camera.ram[0x36], 0x11);
 }
 

@@ -71,40 +71,57 @@ int error_number(const Visit& visit) {
     return 0;
 }
 
-// A bench whose input lines freeze at their nth change.
-class FreezingBus final : public platform::Bus {
+// A bench whose input ports are read through `tamper`.
+class TamperedBus final : public platform::Bus {
 public:
-    FreezingBus(Visit& visit, int changes) : visit_(visit), changes_left_(changes) {}
-    std::optional<std::string> claim(platform::PortRange range) override { return visit_.bench.claim(range); }
-    void out(platform::Port port, std::uint8_t value) override { visit_.bench.out(port, value); }
-    void hold_interrupts(bool held) override { visit_.bench.hold_interrupts(held); }
-    std::uint8_t in(platform::Port port) override {
-        const std::uint8_t value = visit_.bench.in(port);
-        std::uint8_t& seen = seen_[port & 3];
-        if (value != seen && changes_left_ > 0) --changes_left_, seen = value;
-        return seen;
-    }
+    using Tamper = std::function<std::uint8_t(platform::Port, std::uint8_t)>;
+
+    TamperedBus(sim::Bench& bench, Tamper tamper) : bench_(bench), tamper_(std::move(tamper)) {}
+    std::optional<std::string> claim(platform::PortRange range) override { return bench_.claim(range); }
+    std::uint8_t in(platform::Port port) override { return tamper_(port, bench_.in(port)); }
+    void out(platform::Port port, std::uint8_t value) override { bench_.out(port, value); }
+    void hold_interrupts(bool held) override { bench_.hold_interrupts(held); }
 
 private:
-    Visit& visit_;
-    int changes_left_;
-    std::uint8_t seen_[4] = {0xFA, 0xFA, 0xFE, 0xFF};  // every line low
+    sim::Bench& bench_;
+    Tamper tamper_;
 };
+
+template <class Bench>
+int error_of_read_out(Bench& bench, const TamperedBus::Tamper& tamper) {
+    TamperedBus bus(bench.visit.bench, tamper);
+    bench.visit.technician.begin(keys("7", Bench::connect(), esc, esc));
+    platform::Machine{bench.visit.clock, bus, bench.visit.technician}.run(
+        [] { return Bench::entry({}, Switches{"/d"}); });
+    EXPECT_FALSE(bench.visit.bench.interrupts_held);
+    return error_number(bench.visit);
+}
 
 // The errors when the lines freeze at each of those changes, from the hello into the first frame of a read-out.
 template <class Bench>
 std::vector<int> errors_frozen_at(std::initializer_list<int> changes) {
     std::vector<int> errors;
-    for (const int change : changes) {
+    for (int changes_left : changes) {
         Bench bench;
-        FreezingBus bus(bench.visit, change);
-        bench.visit.technician.begin(keys("7", Bench::connect(), esc));
-        platform::Machine{bench.visit.clock, bus, bench.visit.technician}.run(
-            [] { return Bench::entry({}, Switches{"/d"}); });
-        EXPECT_FALSE(bench.visit.bench.interrupts_held);
-        errors.push_back(error_number(bench.visit));
+        std::uint8_t seen[] = {0xFA, 0xFA, 0xFE, 0xFF};  // every line low
+        errors.push_back(error_of_read_out(bench, [&](platform::Port port, std::uint8_t value) {
+            if (value != seen[port & 3] && changes_left > 0) --changes_left, seen[port & 3] = value;
+            return seen[port & 3];
+        }));
     }
     return errors;
+}
+
+// The error when the busy line sticks at that level for a time, which begins once that many bytes are over.
+template <class Bench>
+int error_with_busy_stuck(int bytes, bool high, Duration length) {
+    Bench bench;
+    std::optional<Duration> from;
+    return error_of_read_out(bench, [&](platform::Port port, std::uint8_t value) -> std::uint8_t {
+        const Duration now = bench.visit.clock.now();
+        if (!from && bench.camera.bytes_moved == bytes) from = now + 2ms;
+        return port == 0x302 && from && now >= *from && now < *from + length ? (value & ~1) | high : value;
+    });
 }
 
 TEST(LinkErrors, EveryWaitHasItsNumber) {
@@ -115,6 +132,20 @@ TEST(LinkErrors, EveryWaitHasItsNumber) {
               (std::vector{100, 102, 104, 108, 902, 904, 906, 908, 910, 912, 806, 808, 810, 812, 814, 816}));
     EXPECT_EQ(errors_frozen_at<Lark450>({0, 1, 2, 3, 4, 5, 45, 47}),
               (std::vector{102, 104, 106, 110, 816, 902, 806, 810}));
+}
+
+TEST(LinkErrors, TheLark300WaitsTwoSecondsForAnAcknowledge) {
+    EXPECT_EQ(error_with_busy_stuck<Lark300>(1, false, 1950ms), 0);
+    EXPECT_EQ(error_with_busy_stuck<Lark300>(1, false, 2050ms), 902);
+}
+
+TEST(LinkErrors, TheCountedLinksWaitASecondForTheCameraToGetReady) {
+    // The second byte of a read frame is sent, and the third received.
+    for (const auto& [bytes, error] : Cells{{1, 900}, {2, 804}}) {
+        EXPECT_EQ(error_with_busy_stuck<Lark250>(bytes, false, 950ms), 0);
+        EXPECT_EQ(error_with_busy_stuck<Lark250>(bytes, false, 1050ms), error);
+        EXPECT_EQ(error_with_busy_stuck<Lark450>(bytes, true, 1050ms), error);
+    }
 }
 
 template <class Bench>
@@ -170,6 +201,14 @@ TEST(LinkErrors, TheEndCommandIsNotWaitedForButItsFailureIs99) {
     EXPECT_EQ(error_after<Lark250>(keys("7", enter, esc), slow(0x08, 60s)), 0);
     EXPECT_EQ(error_after<Lark250>(keys("7", enter), slow(0x0A, 4s)), 912);
     EXPECT_EQ(error_after<Lark450>(keys("7", enter, esc), slow(0x01, 2s)), 0);
+}
+
+TEST(LinkErrors, TheNextConnectionWaitsForABusyCameraAgain) {
+    EXPECT_EQ(error_after<Lark300>(keys("9", Lark300::connect(), esc, "D", Lark300::connect(), "2"), slow(0x18, 31s)),
+              912);
+    EXPECT_EQ(error_after<Lark250>(keys("7", enter, esc, "B", enter), slow(0x15, 4s)), 912);
+    EXPECT_EQ(error_after<Lark450>(keys("7", enter, esc, "B", enter), slow(0x9E, 4s)), 912);
+    EXPECT_EQ(error_after<Lark70>(keys("9", enter, esc, "6", enter), slow(0x90, 31s)), 912);
 }
 
 TEST(LinkErrors, TheLark70TriesItsHelloTwiceAndGoesHomeInTenSecondsOnThePrinterPort) {

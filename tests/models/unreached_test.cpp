@@ -17,8 +17,9 @@ using namespace test;
 template <class Bench>
 std::string frames_of(const char* rewrite_item, const std::function<void()>& routine) {
     Bench bench;
-    bench.run(keys(rewrite_item, Bench::connect(), [&] { bench.camera.frames.clear(); }, routine));
-    return bench.frames();
+    std::size_t before = 0;
+    bench.run(keys(rewrite_item, Bench::connect(), [&] { before = bench.camera.frames.size(); }, routine));
+    return bench.frames(before);
 }
 
 TEST(UnreachedCommands, SendTheirBytes) {
@@ -29,7 +30,7 @@ TEST(UnreachedCommands, SendTheirBytes) {
     EXPECT_EQ(
         frames_of<Lark300>(
             "8", [] { cmd_15(), cmd_24(), cmd_25(), cmd_9e(), cmd_aa(), cmd_ab(), cmd_ac(), cmd_ad(), cmd_ae(); }),
-        "01 00 91 00 04, 01 00 90 00 00, 15, 24, 25, 9E, AA, AB, AC, AD, AE");
+        "01 00 91 00 04, 01 00 90 00 00, 15, 24, 25, 9E, AA, +1000, AB, +1000, AC, +1000, AD, +1000, AE");
     EXPECT_EQ(frames_of<Lark250>("8",
                                  [] {
                                      lark250_cmd_20(), lark250_cmd_21(), lark250_cmd_24(), lark250_cmd_31(),
@@ -40,7 +41,8 @@ TEST(UnreachedCommands, SendTheirBytes) {
         frames_of<Lark450>(
             "8", [] { lark450_cmd_10(), lark450_bulb_open(7, 2, true), lark450_release_shutter(96, 8, 3, true); }),
         "10, 09 E8, 01 D2 07, 01 D0 02, C9, 01 D2 08, 01 D0 03, C8");
-    EXPECT_EQ(frames_of<Lark70>("A", [] { lark70_cmd_a4(), lark70_cmd_a5(), lark70_cmd_a7(); }), "A4, A5, A7");
+    EXPECT_EQ(frames_of<Lark70>("A", [] { lark70_cmd_a4(), lark70_cmd_a5(), lark70_cmd_a7(); }),
+              "A4, +1000, A5, +1000, A7");
 }
 
 TEST(Lark300AfWords, KeepTheirSignInTheFirstFrame) {

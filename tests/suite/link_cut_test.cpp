@@ -1,4 +1,5 @@
 // Cuts the link at byte N of every procedure that writes to a camera. VELTA_CUT_STRIDE=1 tries every N.
+// A cut can leave an adjustment half done, so a cell may keep any value that the uncut run takes it through.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -88,6 +89,7 @@ const Procedure procedures[] = {
 
 struct CleanRun {
     int bytes = 0;
+    std::set<sim::Frame> frames;
     std::vector<std::set<int>> values;  // all that each cell ever held
 };
 
@@ -111,6 +113,7 @@ CleanRun run_clean(const Procedure& procedure) {
     };
     subject.visit.play(subject.program, keys(subject.start, procedure.script));
     note_values();
+    run.frames.insert(subject.camera.frames.begin(), subject.camera.frames.end());
     EXPECT_TRUE(subject.visit.shows(subject.menu)) << subject.visit.picture();
     return run;
 }
@@ -120,6 +123,18 @@ void run_cut(const Procedure& procedure, const CleanRun& clean, int byte) {
     Visit& visit = subject.visit;
     subject.camera.cut_at_byte = byte;
 
+    // Once the program has used up its tries the camera hears again, so whatever it sends after that arrives.
+    int guard_of_cut = 0;
+    std::optional<std::size_t> first_frame_after;
+    visit.bench.on_write = [&, usual = visit.bench.on_write](platform::Port port, std::uint8_t value) {
+        if (subject.camera.bytes_moved <= byte) guard_of_cut = visit.bench.guards_taken;
+        if (subject.camera.cut_at_byte && visit.bench.guards_taken >= guard_of_cut + subject.tries) {
+            subject.camera.rejoin();
+            first_frame_after = subject.camera.frames.size();
+        }
+        if (usual) usual(port, value);
+    };
+
     // From the report on, the technician presses Esc until the menu is back, mends the link and reads the EEPROM.
     std::vector<int> cells;
     int escapes = 0;
@@ -127,6 +142,10 @@ void run_cut(const Procedure& procedure, const CleanRun& clean, int byte) {
         Script steps = keys(esc, recover);
         if (visit.shows(subject.menu)) {
             cells = subject.memory();
+            const auto& frames = subject.camera.frames;
+            for (std::size_t i = first_frame_after.value_or(frames.size()); i < frames.size(); ++i)
+                EXPECT_TRUE(subject.goes_on && clean.frames.contains(frames[i]))
+                    << "then came " << testing::PrintToString(frames[i]);
             subject.camera.cut_at_byte.reset();
             subject.camera.restart();
             steps = subject.read_eeprom;
@@ -158,7 +177,7 @@ class LinkCut : public testing::TestWithParam<std::size_t> {};
 INSTANTIATE_TEST_SUITE_P(During, LinkCut, testing::Range<std::size_t>(0, std::size(procedures)),
                          [](auto row) { return procedures[row.param].name; });
 
-TEST_P(LinkCut, IsReportedHarmsNoCellAndLeavesTheProgramWorking) {
+TEST_P(LinkCut, IsReportedIsFollowedByNoStrayFrameAndLeavesTheProgramWorking) {
     const Procedure& procedure = procedures[GetParam()];
     const CleanRun clean = run_clean(procedure);
     ASSERT_GT(clean.bytes, 0);

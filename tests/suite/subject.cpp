@@ -60,6 +60,7 @@ Subject dl_subject(const Options&) {
                 },
             .menu = "14. Return to the system.",
             .reports_failure = says(bench->visit, {"Communication error is occured."}),
+            .tries = 3,
             .read_eeprom = keys(dl::choose(3), dl::choose(1)),
             .last_cell = "CPU Ver."};
 }
@@ -76,6 +77,7 @@ Subject camterm_subject(const Options&) {
             .start = keys(space),
             // The second is the sample script's own answer to a write that did not verify.
             .reports_failure = says(bench->visit, {"Communication error", "NG: the EEPROM did not take"}),
+            .goes_on = true,
             .read_eeprom = keys("2", down),
             .last_cell = "FF00"};
 }

@@ -17,6 +17,8 @@ struct Subject {
     const char* menu;                          // a text of the main menu
     Script start{};                            // from the program's start to that menu
     std::function<bool()> reports_failure;
+    int tries = 1;          // the transfers that must fail before it reports that
+    bool goes_on = false;   // with its procedure after such a failure
     Script read_eeprom;     // from the menu
     const char* last_cell;  // what that shows last
 };

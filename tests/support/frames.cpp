@@ -2,14 +2,19 @@
 
 namespace test {
 
-std::string spelled(const std::vector<sim::Frame>& frames, std::size_t first) {
+using namespace std::chrono_literals;
+
+std::string spelled(const sim::Camera& camera, std::size_t first, bool (*wanted)(const sim::Frame&)) {
     std::string text;
-    for (std::size_t i = first; i < frames.size(); ++i)
-        for (const char* gap = text.empty() ? "" : ", "; const std::uint8_t byte : frames[i]) {
-            text += platform::format("%s%02X", gap, byte);
-            gap = " ";
-        }
-    return text;
+    int paused = 0;
+    for (std::size_t i = first; i < camera.frames.size(); ++i) {
+        paused += static_cast<int>(camera.gaps[i] / 50ms) * 50;
+        if (!wanted(camera.frames[i])) continue;
+        if (paused > 0) text += platform::format(", +%d", std::exchange(paused, 0));
+        text += ',';
+        for (const std::uint8_t byte : camera.frames[i]) text += platform::format(" %02X", byte);
+    }
+    return text.erase(0, 2);
 }
 
 }  // namespace test
