@@ -19,8 +19,8 @@ static void outb(unsigned char, unsigned short) {}
 namespace platform::host {
 namespace {
 
-// More polls than any clock edge is waited for.
-constexpr int stalled_reads = 100'000;
+// A tenth of a second even where each poll also reads the clock.
+constexpr int stalled_reads = 4096;
 
 bool schedule(int policy, int priority) {
     const sched_param parameter{.sched_priority = priority};
@@ -48,7 +48,8 @@ void RealPorts::out(Port port, std::uint8_t value) {
     outb(value, port);
 }
 
-// A stalled link can hold a guard for half a minute, and a second Ctrl-C must not wait for that.
+// A stalled link can hold a guard for half a minute, and a second Ctrl-C must not wait for that. This takes about
+// as long as one more poll.
 void RealPorts::let_signals_in() {
     sigset_t held_signals;
     sigprocmask(SIG_SETMASK, &usual_signals_, &held_signals);
