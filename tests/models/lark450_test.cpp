@@ -191,6 +191,11 @@ TEST(Lark450Arithmetic, FollowsItsTables) {
     EXPECT_FALSE(compute_ae_constants({{0x66, 1}, {0x98, 4}, 0x66, 66}));  // the light was not changed
     EXPECT_EQ(compute_ae_constants({{101, 1}, {0x98, 4}, 118, 66}).value().RL, 500);
     EXPECT_FALSE(compute_ae_constants({{101, 1}, {0x98, 4}, 117, 66}));  // RL 532
+    EXPECT_EQ(compute_ae_constants({{120, 1}, {0x98, 4}, 137, 66}).value().RL, 511);
+    // Only RL and RH together tell the order of the levels: both may be negative.
+    const AeConstants reversed = compute_ae_constants({{0x98, 1}, {0x66, 4}, 0x66, 0x98}).value();
+    EXPECT_EQ(reversed.RL, -168);
+    EXPECT_EQ(reversed.RH, -168);
 }
 
 }  // namespace
