@@ -178,7 +178,7 @@ void save_page() {
     if (confirmed) save_page_buffer(name, ".eep");
 }
 
-// Marks the words that a broken reading had put the camera's values over.
+// Puts the technician's page back over what was read, and marks the words that the camera holds otherwise.
 void take_back(const PageBuffer& edited) {
     const Page read = std::exchange(page_buffer, edited).bytes;
     for (int i = 0; i < page_size; ++i)
@@ -198,8 +198,8 @@ int write_page(int page) {
     const bool fetched = fetch_page(page);
     const bool refreshed = model.REF == 0 || send_frame({model.REF}, 0) == WireStatus::done;
     const bool failed = !written || !fetched || !refreshed;
-    // Unless the camera's whole page has come in its place, the technician's stays for another try.
-    const bool try_again = failed && !page_buffer.whole;
+    // Unless every word went out and the camera's whole page came back, the technician's stays for another try.
+    const bool try_again = !written || (failed && !page_buffer.whole);
     if (try_again) take_back(edited);
     if (failed) report_link_failure();
     return model.REF == 0 && !try_again ? key_esc : 0;

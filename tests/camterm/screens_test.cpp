@@ -223,11 +223,19 @@ TEST_F(EepromEditor, KeepsAnEditThroughEveryFailure) {
         const auto lose_the_word = [&] {
             camera.breaks_off = [](const Frame& so_far) { return so_far == Frame{2, 1}; };
         };
+        // The camera is back in time for the reading, which shows it without the word.
+        const auto lose_three_words = [&] {
+            camera.breaks_off = [](const Frame& so_far) {
+                return so_far == Frame{2, 1} || so_far == Frame{2, 2} || so_far == Frame{2, 3};
+            };
+        };
         run(keys(
             "2", "c", "1", enter, "AB", enter, "CD", enter, "y",  //
             name("l", "none", not_opened), name("d", "none", not_opened), name("l", "empty", "Refused"),
             name("d", "empty", "Refused"), name("s", "no/page", not_saved), name("s", "", not_saved), unplug(), "w",
             "y", message(link_error), plug(),  //
+            lose_three_words, "w", "y", message(link_error), expect(9, 4, "00FF ABCD 02FD"),
+            [&] { EXPECT_EQ(marks(), "14,4 15,4 16,4 17,4 "); },  //
             lose_the_word, lose_the_reading, "w", "y", message(link_error), expect(9, 4, "00FF ABCD 02FD"),
             [&] { camera.breaks_off = nullptr; }, mend, "w", "y"));
         EXPECT_EQ(camera.eeprom, edited);
