@@ -74,7 +74,10 @@ bool write_text_file(std::string_view name, std::string_view text) {
     const fs::path path = resolve(name);
     const std::string draft = format("%s.%d.tmp", path.c_str(), getpid());
     std::error_code error;
-    if (fs::exists(path, error) && (!fs::is_regular_file(path, error) || access(path.c_str(), W_OK) != 0)) return false;
+    // A link is replaced, and what it points to is not looked at.
+    const fs::file_status found = fs::symlink_status(path, error);
+    if (fs::exists(found) && !fs::is_symlink(found) && (!fs::is_regular_file(found) || access(path.c_str(), W_OK) != 0))
+        return false;
     struct stat old{};
     const bool replacing = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;

@@ -66,6 +66,11 @@ TEST(Files, ASaveKeepsModeAndOwnerSparesWhatIsProtectedAndReplacesALink) {
     chmod("page.eep", 0444);
     EXPECT_FALSE(write_text_file("page.eep", "newer"));
     EXPECT_EQ(test::file_bytes("page.eep"), "new");
+
+    fs::create_symlink("page.eep", "protected.eep");
+    EXPECT_TRUE(write_text_file("protected.eep", "beside"));
+    EXPECT_FALSE(fs::is_symlink("protected.eep"));
+    EXPECT_EQ(test::file_bytes("page.eep"), "new");
 }
 
 }  // namespace
