@@ -76,9 +76,9 @@ TEST_F(DlAdjustments, TheChainFromTheAeMenuDoesTooWithItsAeHalfFirst) {
 
 TEST_F(DlAdjustments, IredCurrentAndAfSensor) {
     run(keys(connect(), choose(1), choose(0), choose(9), choose(2), once_shown{"to 6.0 ±0.03[V]."},
-             sent(eeprom_write(49, 416) + ad_conversion), "x", choose(3), once_shown{"is finished."},
-             sent(af_measurement), reads(10, 41, " 121", red), reads(11, 41, " 108", red), reads(12, 41, " 103", red),
-             "x", choose(8), sent(""), at_main_menu()));
+             sent(eeprom_write(49, 416) + ad_conversion), watch{100ms}, sent_with_pauses("+250 " + ad_conversion), "x",
+             choose(3), once_shown{"is finished."}, sent(af_measurement), reads(10, 41, " 121", red),
+             reads(11, 41, " 108", red), reads(12, 41, " 103", red), "x", choose(8), sent(""), at_main_menu()));
 }
 
 TEST_F(DlAdjustments, AfAccuracyWritesOnlyOnSpace) {
@@ -130,13 +130,17 @@ TEST_F(DlAdjustments, AfStepPulseTriesSixCountsAPassAndThenWritesTheTable) {
     };
     std::string table;
     for (int step = 1; step <= 22; ++step) table += eeprom_write(25 + step, 42 + 16 * step);
+    // The zoom rests on its way back, before the camera hears anything else.
+    const Script rested = keys(
+        choose(7), once_shown{"Return the sub-menu"}, [this] { EXPECT_TRUE(new_frames(true).starts_with("+1750 ")); },
+        "x");
     run(keys(connect(), choose(1), choose(6),
              sent_with_pauses(eeprom_write(49, 416) + "04C:=7 F16 +1750 " + eeprom_read(27) + opens_at(75)),
              reads(11, 25, "Checking at step 2. ", cyan), enter, "x", sent(""), "+", sent("F13 " + opens_at(80)),
              reads(22, 56, "  2 time(s)", red), "+", lens_at(85), space, lens_at(379),
              reads(11, 25, "Checking at step 21.", magenta), " +", lens_at(389), space,  //
              lens_at(69), repeated(5, keys(space)), forget_frames(), space, sent("F13 " + table + "F14 "),
-             reads(24, 1, "Hit Enter-key.                    ", grey), "x", shows("AF adjustment menu")));
+             reads(24, 1, "Hit Enter-key.                    ", grey), "x", shows("AF adjustment menu"), rested));
     EXPECT_FALSE(camera.shutter_open);
 }
 
@@ -158,12 +162,20 @@ TEST_F(DlAdjustments, AFailedAfStepPulseChangesNoTableCell) {
     };
     Script script;
     for (const auto& [reason, answers] : failures)
-        script = keys(script, choose(1), choose(6), answers, at_main_menu(), [&, why = reason] {
-            EXPECT_TRUE(visit.saw("Can not be adjusted. Check the lens operation.")) << why;
-            EXPECT_EQ(pulse_table(), before) << why;
-            EXPECT_EQ(camera.zoom_code, std::nullopt) << why;
-            visit.technician.screens.clear();
-        });
+        script = keys(
+            script, choose(1), choose(6),
+            // After a failure the zoom goes back and rests before the next attempt.
+            [this, first = script.empty()] {
+                if (!first) EXPECT_TRUE(new_frames(true).starts_with("+2500 "));
+            },
+            answers, at_main_menu(),
+            [&, why = reason] {
+                EXPECT_TRUE(visit.saw("Can not be adjusted. Check the lens operation.")) << why;
+                EXPECT_EQ(pulse_table(), before) << why;
+                EXPECT_EQ(camera.zoom_code, std::nullopt) << why;
+                visit.technician.screens.clear();
+            },
+            forget_frames());
     run(script);
 }
 

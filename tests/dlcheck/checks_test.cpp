@@ -58,17 +58,19 @@ TEST_F(DlChecks, LcdAllOnAndOff) {
 }
 
 TEST_F(DlChecks, TheLcdWalkStartsFromNothingEvenAfterABrokenOne) {
-    std::string lighting, darkening;
+    // Each segment is lit for half a second before the next; they go dark without a pause.
+    std::string lighting, darkening = "+500 ";
     for (int segment = 0; segment < 24; ++segment) {
         const int cell = segment / 3;
-        lighting += lcd_frames(1, std::string(cell, '7') + "137"[segment % 3] + "0000000");
+        lighting +=
+            (segment > 0 ? "+500 " : "") + lcd_frames(1, std::string(cell, '7') + "137"[segment % 3] + "0000000");
         darkening += lcd_frames(1, std::string(cell, '0') + "640"[segment % 3] + "7777777");
     }
     run(keys(
         choose(5), [&] { camera.cut_at_byte = camera.bytes_moved + 200; }, choose(3), at_main_menu(), choose(5),
-        forget_frames(), choose(3), sent(lighting),
+        forget_frames(), choose(3), sent_with_pauses(lighting),
         reads(9, 16, "SB cancel           R.numeral L-left    2nd Selftimer", grey), reads(16, 56, "AF frame", grey),
-        "x", sent(darkening), shows("3. Each segment turns on.")));
+        "x", sent_with_pauses(darkening), shows("3. Each segment turns on.")));
 }
 
 TEST_F(DlChecks, EachSwitchHasItsPlace) {

@@ -42,15 +42,20 @@ TEST_P(Lark300Version, LensBackMovesTheZoneWordByTheMeasuredError) {
 }
 
 TEST_P(Lark300Version, EachZoneHasItsOwnStandardRateAndDefault) {
-    const auto adjust_every_zone = [&](const char* typed) {
-        run(keys("6", enter, connect, repeated(6, keys(enter, typed, enter, "2", enter, "0", enter, "1"))));
+    const auto adjust_every_zone = [&](std::array<int, 6> typed, std::initializer_list<int> words) {
+        Script script = keys("6", enter, connect);
+        for (const int value : typed)
+            append(script, keys(enter, std::to_string(value), enter, "2", enter, "0", enter, "1"));
+        run(script);
+        expect_words(at(0xB3, 0xB9), words);
+        EXPECT_EQ(bench.changed(), Cells{}) << typed[0];
     };
-    adjust_every_zone("9000");
-    expect_words(at(0xB3, 0xB9), {146 + 456, 197 + 323, 192 + 222, 200 + 174, 210 + 141, 226 + 129});
-    EXPECT_EQ(bench.changed(), Cells{});
-    adjust_every_zone("9999");
-    expect_words(at(0xB3, 0xB9), {146, 197, 192, 200, 210, 226});
-    EXPECT_EQ(bench.changed(), Cells{});
+    adjust_every_zone({9000, 9000, 9000, 9000, 9000, 9000},
+                      {146 + 456, 197 + 323, 192 + 222, 200 + 174, 210 + 141, 226 + 129});
+    adjust_every_zone({9999, 9999, 9999, 9999, 9999, 9999}, {146, 197, 192, 200, 210, 226});
+    // A zone's standard, and its coefficient rounded away from it, make one step either way.
+    adjust_every_zone({15 + 20, 20 + 28, 25 + 41, 15 + 52, 0 + 64, -65 + 71}, {147, 198, 193, 201, 211, 227});
+    adjust_every_zone({15 - 20, 20 - 28, 25 - 41, 15 - 52, 0 - 64, -65 - 71}, {146, 197, 192, 200, 210, 226});
 }
 
 TEST_P(Lark300Version, AeAdjustmentWritesItsConstantsAndTheDelayAndThenMetersRight) {

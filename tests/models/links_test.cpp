@@ -1,4 +1,5 @@
-// The four links on the wire: what the PC writes, and which error each wait gives when the camera stops.
+// The four links on the wire: what the PC writes, how long it rests, and which error each wait gives when the camera
+// stops.
 #include <gtest/gtest.h>
 
 #include "tests/models/bench.h"
@@ -62,6 +63,41 @@ TEST(Wire, Lark70) {
     expect_wire(written<Lark70>(visit), ppi + "+20 3 +500 1 +5 0 1 3 +205 2 3 2 3 2 3 2 2 2 2 3 +5 ",
                 "+515 2 3 2 2 2 3 2 2 2 2 3 1 +500 3 ");
     expect_wire(written<Lark70>(visit, {"/p"}), "0 +500 2 +5 3 2 0 +205 1 FC ", "FD FC FE +500 FC ");
+}
+
+// How much longer the program rests after the first frame that begins with `these` than after the first that begins
+// with `those`, before it begins the next frame, in milliseconds.
+double rests_longer(const sim::Camera& camera, const sim::Frame& these, const sim::Frame& those) {
+    const auto rest_after = [&camera](const sim::Frame& start) {
+        const auto begins = [&start](const sim::Frame& frame) {
+            return std::ranges::mismatch(start, frame).in1 == start.end();
+        };
+        const auto next = std::ranges::find_if(camera.frames, begins) - camera.frames.begin() + 1;
+        EXPECT_LT(next, std::ssize(camera.frames)) << testing::PrintToString(start);
+        return next < std::ssize(camera.frames) ? camera.gaps[next] : Duration{};
+    };
+    return std::chrono::duration<double, std::milli>(rest_after(these) - rest_after(those)).count();
+}
+
+// Rests too short for a visit's record of frames to show.
+TEST(Rests, GiveTheCameraItsTimeBeforeItIsAskedForAResult) {
+    Lark300 lark300;
+    lark300.run(keys("1", Lark300::connect(), space, esc, "E", Lark300::connect(), watch{0s}, "x"));
+    EXPECT_NEAR(rests_longer(lark300.camera, {0x18}, {0x88}), 5, 0.1);
+    EXPECT_NEAR(rests_longer(lark300.camera, {0x01, 0x00, 0x0E}, {0x09, 0x00, 0x0E}), 1, 0.1);
+    EXPECT_NEAR(rests_longer(lark300.camera, {0x09, 0x00, 0x00}, {0x09, 0x00, 0x0E}), 1, 0.1);
+
+    Lark250 lark250;
+    lark250.run(keys("1", enter, space, esc));
+    EXPECT_NEAR(rests_longer(lark250.camera, {0x11}, {0x01, 0x54, 0x01}), 0, 0.1);
+    EXPECT_NEAR(rests_longer(lark250.camera, {0x09, 0x53}, {0x01, 0x54, 0x01}), 10, 0.1);
+
+    Lark70 lark70;
+    lark70.run(
+        keys("2", enter, esc, "4", enter, watch{0s}, "x", "5", enter, watch{0s}, "x", "8", enter, watch{0s}, "x"));
+    EXPECT_NEAR(rests_longer(lark70.camera, {0x20}, {0x21}), 5, 0.1);
+    EXPECT_NEAR(rests_longer(lark70.camera, {0x18}, {0x21}), 5, 0.1);
+    EXPECT_NEAR(rests_longer(lark70.camera, {0x09, 0x30}, {0x09, 0x36}), 1, 0.1);
 }
 
 // The error on the screen in debug mode, or 0.
