@@ -79,8 +79,9 @@ double rests_longer(const sim::Camera& camera, const sim::Frame& these, const si
     return std::chrono::duration<double, std::milli>(rest_after(these) - rest_after(those)).count();
 }
 
-// Rests too short for a visit's record of frames to show.
-TEST(Rests, GiveTheCameraItsTimeBeforeItIsAskedForAResult) {
+// Rests too short for a visit's record of frames to show: before a result is read, between the reads of a switch scan,
+// and before a zoom.
+TEST(ShortRests, AreKeptBetweenTheFramesOfAProcedure) {
     Lark300 lark300;
     lark300.run(keys("1", Lark300::connect(), space, esc, "E", Lark300::connect(), watch{0s}, "x"));
     EXPECT_NEAR(rests_longer(lark300.camera, {0x18}, {0x88}), 5, 0.1);
@@ -88,9 +89,10 @@ TEST(Rests, GiveTheCameraItsTimeBeforeItIsAskedForAResult) {
     EXPECT_NEAR(rests_longer(lark300.camera, {0x09, 0x00, 0x00}, {0x09, 0x00, 0x0E}), 1, 0.1);
 
     Lark250 lark250;
-    lark250.run(keys("1", enter, space, esc));
+    lark250.run(keys("1", enter, space, esc, "B", enter, enter, esc));
     EXPECT_NEAR(rests_longer(lark250.camera, {0x11}, {0x01, 0x54, 0x01}), 0, 0.1);
     EXPECT_NEAR(rests_longer(lark250.camera, {0x09, 0x53}, {0x01, 0x54, 0x01}), 10, 0.1);
+    EXPECT_NEAR(rests_longer(lark250.camera, {0x01, 0x25}, {0x01, 0x54, 0x01}), 10, 0.1);
 
     Lark70 lark70;
     lark70.run(
