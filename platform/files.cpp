@@ -73,13 +73,11 @@ std::optional<std::string> read_text_file(std::string_view name) {
 bool write_text_file(std::string_view name, std::string_view text) {
     const fs::path path = resolve(name);
     const std::string draft = format("%s.%d.tmp", path.c_str(), getpid());
-    std::error_code error;
-    // A link is replaced, and what it points to is not looked at.
-    const fs::file_status found = fs::symlink_status(path, error);
-    if (fs::exists(found) && !fs::is_symlink(found) && (!fs::is_regular_file(found) || access(path.c_str(), W_OK) != 0))
-        return false;
     struct stat old{};
-    const bool replacing = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool found = lstat(path.c_str(), &old) == 0;
+    // A link is replaced, and what it points to is not looked at.
+    if (found && !S_ISLNK(old.st_mode) && (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0)) return false;
+    const bool replacing = found && S_ISREG(old.st_mode);
     if (replacing && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
     std::FILE* file = std::fopen(draft.c_str(), "wbx");
     if (!file) return false;
