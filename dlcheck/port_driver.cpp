@@ -75,12 +75,14 @@ struct HandshakeErrors {
     FrameStatus no_acknowledge;
 };
 
-// Once it has the request the camera clocks on, so a byte is guarded from there. The wait for a lid is not.
+// Once it has the request the camera clocks on, so a byte is guarded from there. The wait for a lid is not, and a
+// rest that the guards have earned comes before the camera is awaited, never between its ready and the request.
 using ByteGuard = std::optional<InterruptGuard>;
 
 // Before each byte, in either direction: the camera is ready (low), the PC requests (low), the camera acknowledges.
 FrameStatus byte_handshake(HandshakeErrors errors, Patience& patience, ByteGuard& guard) {
     for (int retries = ready_checks; retries > 0; guard.reset()) {
+        rest_between_guards();
         for (int polls = line_polls;;) {
             polls = await(camera_low, polls);
             if (polls == 0) return errors.not_ready;

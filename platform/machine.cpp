@@ -14,15 +14,19 @@ constexpr Duration idle_look = 10ms;
 constexpr Duration long_delay_slice = 250ms;
 
 // The kernel stops a process that spends more than 0.95 s of a second at real-time priority, in mid-byte if need be.
-// So a guard earns a rest for the time that it was awake, and the next one does not begin before that is over.
-constexpr Duration rest_after(Duration awake) { return std::min<Duration>(awake / 8, 125ms); }
+// So each guard earns a rest of an eighth of its time awake. Rests add up, and the time between two guards pays them;
+// what is left is slept in one go before a guard once it comes to `one_rest`. Shorter rests would come before nearly
+// every transaction, and each would make a camera that offers its bytes back to back lose an offer.
+constexpr Duration one_rest = 19ms;  // at 20, back-to-back guards of 154 ms would hold 92.3 % of a second
+constexpr Duration longest_rest = 125ms;
 
 struct Running {
     Machine* machine = nullptr;
     std::deque<Key> keys;
     int interrupt_guards = 0;
     Duration guard_began{};  // put off by every sleep since
-    Duration rested_at{};
+    Duration rest_owed{};    // what the guards have earned and the time between them has not paid,
+    Duration owed_at{};      // as of then
     void (*switch_off)() = nullptr;
     std::uint8_t rtc_index = 0;
     bool only_looking = false;  // nothing has taken time since the keyboard was last found empty
@@ -111,21 +115,28 @@ void out(Port port, std::uint8_t value) {
     pc.machine->bus.out(port, value);
 }
 
+void rest_between_guards() {
+    if (pc.interrupt_guards > 0) return;
+    const Duration now = pc.machine->clock.now();
+    pc.rest_owed = std::max<Duration>(pc.rest_owed - (now - pc.owed_at), {});
+    pc.owed_at = now;
+    if (pc.rest_owed >= one_rest) spend(std::exchange(pc.rest_owed, {}));
+}
+
 InterruptGuard::InterruptGuard() {
+    rest_between_guards();
     update_terminal();
     if (pc.interrupt_guards++ > 0) return;
-    Machine& machine = *pc.machine;
-    machine.clock.wait_until(pc.rested_at);
-    machine.bus.hold_interrupts(true);
-    pc.guard_began = machine.clock.now();
+    pc.machine->bus.hold_interrupts(true);
+    pc.guard_began = pc.machine->clock.now();
 }
 
 InterruptGuard::~InterruptGuard() {
     if (--pc.interrupt_guards > 0) return;
     Machine& machine = *pc.machine;
     machine.bus.hold_interrupts(false);
-    const Duration now = machine.clock.now();
-    pc.rested_at = now + rest_after(now - pc.guard_began);
+    pc.owed_at = machine.clock.now();
+    pc.rest_owed = std::min(pc.rest_owed + (pc.owed_at - pc.guard_began) / 8, longest_rest);
 }
 
 void delay(Duration length) { spend(length); }

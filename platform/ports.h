@@ -23,7 +23,7 @@ std::uint8_t in(Port port);
 void out(Port port, std::uint8_t value);
 
 // Interrupts are disabled while one of these lives. Nothing inside it may allocate, throw or wait for a key.
-// It may begin with a rest that the one before it has earned.
+// It may begin with a rest that the ones before it have earned.
 class InterruptGuard {
 public:
     InterruptGuard();
@@ -31,5 +31,9 @@ public:
     InterruptGuard(const InterruptGuard&) = delete;
     InterruptGuard& operator=(const InterruptGuard&) = delete;
 };
+
+// Sleeps what the guards before have earned, if it has come to enough for a rest. A guard does so as it begins; a link
+// whose guard begins in the middle of a handshake does so before the handshake instead.
+void rest_between_guards();
 
 }  // namespace platform

@@ -38,6 +38,9 @@ public:
     Reads c;
     std::vector<int> port_a;
     std::vector<int> guarded_writes;  // how many each guard held
+    // The bus takes no time, so the clock moves only for the driver's pauses and rests.
+    std::vector<Duration> read_at;
+    std::vector<Duration> written_at;
 
     FrameStatus run(const std::function<FrameStatus()>& operation, const test::Script& script = {}) {
         test::Technician technician(clock_);
@@ -45,6 +48,8 @@ public:
         Machine machine{clock_, *this, technician};
         return static_cast<FrameStatus>(machine.run([&] { return static_cast<int>(operation()); }).code);
     }
+
+    Duration now() { return clock_.now(); }
 
     Reply transfer(Frame frame) {
         Patience patience(1s);
@@ -55,9 +60,13 @@ public:
 
 private:
     std::optional<std::string> claim(PortRange) override { return std::nullopt; }
-    std::uint8_t in(Port port) override { return port == 0x301 ? b.next() | 0xFA : c.next() | 0xFE; }
+    std::uint8_t in(Port port) override {
+        read_at.push_back(clock_.now());
+        return port == 0x301 ? b.next() | 0xFA : c.next() | 0xFE;
+    }
     void out(Port, std::uint8_t value) override {
         port_a.push_back(value);
+        written_at.push_back(clock_.now());
         if (held_) ++guarded_writes.back();
     }
     void hold_interrupts(bool held) override {
@@ -111,6 +120,23 @@ TEST(DlPortDriver, GuardsEachByteFromItsRequestOnButNoWaitForTheLid) {
     Lines lid_open({}, {"", "1"});
     EXPECT_EQ(lid_open.transfer({FrameKind::execute}).status, send_not_ready);
     EXPECT_TRUE(lid_open.guarded_writes.empty());
+}
+
+// The camera clocks on once it has the request, so a rest that a guard has earned comes before the wait for ready.
+TEST(DlPortDriver, RestsBeforeItLooksForTheCameraAndNeverBetweenItsReadyAndTheRequest) {
+    Lines lines({"", byte_taken});
+    Duration rest_earned_at{};
+    lines.run([&] {
+        {
+            const InterruptGuard earlier;
+            for (const auto end = read_clock() + 400ms; read_clock() < end;) continue;
+        }
+        rest_earned_at = lines.now();
+        Patience patience(1s);
+        return transfer_frame({FrameKind::execute}, patience).status;
+    });
+    EXPECT_GE(lines.read_at.front() - rest_earned_at, 400ms / 8);
+    EXPECT_EQ(lines.written_at.front(), lines.read_at.front());
 }
 
 TEST(DlPortDriver, TakesALevelOnlyFromTwoReadsInARowAndWritesAgainAfterEachMiss) {

@@ -44,10 +44,11 @@ TEST(Wire, Lark300) {
               std::string::npos);
 }
 
-// The first byte waits for the rest that the two guarded seconds before the hello have earned.
+// The hello's waits pay most of the rest that its two guarded seconds have earned, and the pauses after it the rest:
+// no byte waits for it.
 TEST(Wire, Lark250) {
     expect_wire(written<Lark250>(keys("7", enter, esc), {"/p"}),
-                ppi + "+2020 0 +100 3 2 3 +20 3 +10 2 3 2 3 2 3 2 2 2 2 3 +5 ",
+                ppi + "+2020 0 +100 3 2 3 +5 3 +10 2 3 2 3 2 3 2 2 2 2 3 +5 ",
                 "+5 3 +10 2 3 3 +30 3 +10 2 3 2 2 2 3 2 2 2 2 3 3 ");
     EXPECT_EQ(written<Lark250>(keys("7", esc)), ppi);
 }

@@ -47,28 +47,100 @@ TEST_F(OnTheMachine, TheTerminalIsNotWrittenWhileInterruptsAreDisabled) {
     EXPECT_FALSE(visit.bench.interrupts_held);
 }
 
-TEST_F(OnTheMachine, AGuardEarnsARestThatOnlyTheNextOneWaitsFor) {
+// A bus whose every read takes a microsecond, on a clock that notes each guard and each wait outside one.
+class Stopwatch final : public Clock, public Bus {
+public:
+    struct Stretch {
+        Duration from, to;
+    };
+    std::vector<Stretch> guards;
+    std::vector<Stretch> waits;
+
+    void run(const std::function<void()>& program) {
+        test::Technician nobody(*this);
+        Machine{*this, *this, nobody}.run([&] { return program(), 0; });
+    }
+
+    // The most that the guards hold of any second that begins with one.
+    Duration busiest_second() const {
+        Duration busiest{}, held{};
+        auto last = guards.begin();  // the first that begins outside the second
+        for (auto first = guards.begin(); first != guards.end(); held -= first->to - first->from, ++first) {
+            for (; last != guards.end() && last->from < first->from + 1s; ++last) held += last->to - last->from;
+            const Duration overhang = std::prev(last)->to - std::min(std::prev(last)->to, first->from + 1s);
+            busiest = std::max(busiest, held - overhang);
+        }
+        return busiest;
+    }
+
+    Duration now() override { return now_; }
+    void wait_until(Duration time) override {
+        if (time <= now_) return;
+        if (!held_) waits.push_back({now_, time});
+        now_ = time;
+    }
+    std::optional<std::string> claim(PortRange) override { return std::nullopt; }
+    std::uint8_t in(Port) override { return now_ += port_access_time, 0; }
+    void out(Port, std::uint8_t) override {}
+    void hold_interrupts(bool held) override {
+        held_ = held;
+        if (held) guards.push_back({now_, now_});
+        guards.back().to = now_;
+    }
+
+private:
+    Duration now_{};
+    bool held_ = false;
+};
+
+// Polls a port, interrupts disabled, for that long.
+void awake_for(Clock& clock, Duration length) {
+    const InterruptGuard guard;
+    for (const Duration end = clock.now() + length; clock.now() < end;) in(0x300);
+}
+
+TEST(Rests, AreSeldomAndAboutTwentyMillisecondsAndKeepEverySecondBelowTheKernelsLimit) {
+    for (const Duration awake : {Duration(200us), Duration(3ms), Duration(30ms), Duration(154ms)}) {
+        Stopwatch bench;
+        bench.run([&] {
+            while (bench.now() < 10s) awake_for(bench, awake);
+        });
+        Duration rested{}, shortest = Duration::max(), longest{};
+        for (const auto& [from, to] : bench.waits) {
+            rested += to - from;
+            shortest = std::min(shortest, to - from);
+            longest = std::max(longest, to - from);
+        }
+        // A rest comes to about 20 ms, or to one guard's more, and none is dropped: at most one is still carried.
+        const Duration carried = 20ms + awake / 8;
+        EXPECT_GE(shortest, 18ms) << awake / 1us << " µs";
+        EXPECT_LE(longest, carried) << awake / 1us << " µs";
+        EXPECT_GE(rested, (bench.now() - rested) / 8 - carried) << awake / 1us << " µs";
+        EXPECT_LE(bench.busiest_second(), 920ms) << awake / 1us << " µs";
+    }
+}
+
+TEST(Rests, AreEarnedAwakeInAGuardAndPaidByThePausesAfterIt) {
     const struct {
         Duration awake, asleep, pause, rest;
     } cases[] = {
-        {8ms, 0ms, 0ms, 1ms},  {80ms, 0ms, 4ms, 6ms},  {80ms, 0ms, 11ms, 0ms},
-        {2s, 0ms, 0ms, 125ms}, {8ms, 500ms, 0ms, 1ms},
+        {1s, 0ms, 0ms, 125ms},     {1s, 0ms, 100ms, 25ms}, {1s, 0ms, 125ms, 0ms},
+        {160ms, 500ms, 0ms, 20ms}, {80ms, 0ms, 0ms, 0ms},
     };
-    for (const auto& timing : cases)
-        run([&] {
-            const Duration start = visit.clock.now();
+    for (const auto& timing : cases) {
+        Stopwatch bench;
+        bench.run([&] {
             {
                 const InterruptGuard guard;
-                while (visit.clock.now() < start + timing.awake) read_clock();
-                const InterruptGuard nested;
+                awake_for(bench, timing.awake);
                 delay(timing.asleep);
             }
             delay(timing.pause);
-            const Duration asked = visit.clock.now();
-            EXPECT_EQ(asked - start, timing.awake + timing.asleep + timing.pause);
             const InterruptGuard next;
-            EXPECT_EQ(visit.clock.now() - asked, timing.rest);
         });
+        const Duration rest = bench.guards.back().from - bench.guards.front().to - timing.pause;
+        EXPECT_EQ(rest, timing.rest) << timing.awake / 1ms << " ms awake, " << timing.pause / 1ms << " ms paused";
+    }
 }
 
 TEST_F(OnTheMachine, ALoopThatOnlyLooksAtTheKeyboardSleeps) {
