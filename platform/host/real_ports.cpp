@@ -19,9 +19,6 @@ static void outb(unsigned char, unsigned short) {}
 namespace platform::host {
 namespace {
 
-// A tenth of a second even where each poll also reads the clock.
-constexpr int stalled_reads = 4096;
-
 bool schedule(int policy, int priority) {
     const sched_param parameter{.sched_priority = priority};
     return sched_setscheduler(0, policy, &parameter) == 0;
@@ -38,32 +35,18 @@ std::optional<std::string> RealPorts::claim(PortRange range) {
     return std::nullopt;
 }
 
-std::uint8_t RealPorts::in(Port port) {
-    if (held_ && ++reads_in_a_row_ == stalled_reads) let_signals_in();
-    return inb(port);
-}
+std::uint8_t RealPorts::in(Port port) { return inb(port); }
 
-void RealPorts::out(Port port, std::uint8_t value) {
-    reads_in_a_row_ = 0;
-    outb(value, port);
-}
+void RealPorts::out(Port port, std::uint8_t value) { outb(value, port); }
 
-// A stalled link can hold a guard for half a minute, and a second Ctrl-C must not wait for that. This takes about
-// as long as one more poll.
-void RealPorts::let_signals_in() {
-    sigset_t held_signals;
-    sigprocmask(SIG_SETMASK, &usual_signals_, &held_signals);
-    sigprocmask(SIG_SETMASK, &held_signals, nullptr);
-    reads_in_a_row_ = 0;
-}
-
+// A stalled link can hold a guard for half a minute, and a second Ctrl-C or Ctrl-\ must not wait for that. So those
+// two come in, and a first one only takes note, in about as long as a poll or two.
 void RealPorts::hold_interrupts(bool held) {
-    held_ = held;
-    reads_in_a_row_ = 0;
     if (held) {
         sigset_t outside_signals;
         sigfillset(&outside_signals);
-        for (const int fault : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP}) sigdelset(&outside_signals, fault);
+        for (const int let_in : {SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP})
+            sigdelset(&outside_signals, let_in);
         sigprocmask(SIG_BLOCK, &outside_signals, &usual_signals_);
         priority_raised_ = sched_getscheduler(0) == SCHED_OTHER && schedule(SCHED_FIFO, 1);
     } else {

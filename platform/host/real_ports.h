@@ -16,11 +16,7 @@ public:
     void hold_interrupts(bool held) override;
 
 private:
-    void let_signals_in();
-
     sigset_t usual_signals_{};
-    bool held_ = false;
-    int reads_in_a_row_ = 0;
     bool memory_locked_ = false;
     bool priority_raised_ = false;
 };

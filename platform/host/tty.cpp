@@ -61,8 +61,9 @@ void handle(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
+// A second Ctrl-C or Ctrl-\ is a person who will not wait.
 void on_end_request(int signal) {
-    if (signal == SIGINT && interrupted.exchange(true)) die_of(signal);
+    if ((signal == SIGINT || signal == SIGQUIT) && interrupted.exchange(true)) die_of(signal);
     if (first_end_signal == 0) first_end_signal = signal;
 }
 
@@ -99,10 +100,10 @@ bool take(std::string_view title, std::string_view farewell) {
     entry_sequence = std::string("\033[22;0t\033]0;").append(title) + "\033\\\033[?1049h\033[?7l";
     farewell_line = farewell;
 
-    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) handle_if_free(signal, on_end_request);
-    for (const int signal :
-         {SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE})
-        handle_if_free(signal, die_of);
+    // Only a fault ends the program at once; any other signal that would end it asks it to.
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ})
+        handle_if_free(signal, on_end_request);
+    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) handle_if_free(signal, die_of);
     handle_if_free(SIGTSTP, suspendable ? on_suspend : SIG_IGN);
     handle_if_free(SIGCONT, on_disturbance);
     handle_if_free(SIGWINCH, on_disturbance);

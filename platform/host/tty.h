@@ -19,7 +19,8 @@ bool take_again();
 // Nothing is sent while the shell has the terminal.
 void send(std::string_view bytes);
 
-// The first of SIGINT, SIGTERM and SIGHUP that has come, or 0. They are only noted, but for a second SIGINT.
+// The first signal that has asked the process to end, or 0. Such signals are only noted, but for a second SIGINT or
+// SIGQUIT. Only a fault ends the process at once.
 int end_signal();
 
 // Notes a terminal that is gone as a SIGHUP.
