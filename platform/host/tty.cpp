@@ -51,7 +51,8 @@ void enter() {
 void leave() {
     if (!entered.exchange(false)) return;
     send_to(STDOUT_FILENO, "\033[0m\033[?7h\033[?25h\033[?1049l\033[23;0t");
-    if (!in_background()) tcsetattr(STDIN_FILENO, TCSAFLUSH, &found_mode);
+    if (in_background()) return;
+    while (tcsetattr(STDIN_FILENO, TCSAFLUSH, &found_mode) != 0 && errno == EINTR) continue;
 }
 
 void handle(int signal, void (*handler)(int)) {
