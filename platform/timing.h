@@ -17,7 +17,7 @@ constexpr Duration time_of_day_reading_time = 100us;
 constexpr Duration counting_pass_time = 250us;
 constexpr Duration settle_pass_time = 1us;
 
-// Any pause below this is spent awake, since no sleep is that exact.
+// No sleep ends that exactly, so a pause spends its last stretch of this length awake, and a shorter one all of it.
 constexpr Duration shortest_sleep = 100us;
 
 void delay(Duration length);

@@ -29,14 +29,13 @@ RealClock::RealClock() {
 
 Duration RealClock::now() { return monotonic_time() + offset_; }
 
+// No sleep ends on time, so it ends a little early and the rest is spent awake.
 void RealClock::wait_until(Duration time) {
-    if (time - now() < shortest_sleep) {
-        while (now() < time) continue;
-        return;
-    }
-    const Duration end = time - offset_;
-    const timespec until{.tv_sec = end / 1s, .tv_nsec = (end % 1s).count()};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) continue;
+    const Duration wake = time - offset_ - shortest_sleep;
+    const timespec until{.tv_sec = wake / 1s, .tv_nsec = (wake % 1s).count()};
+    if (wake > monotonic_time())
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) continue;
+    while (now() < time) continue;
 }
 
 }  // namespace platform::host
