@@ -102,8 +102,12 @@ Task<bool> WireCamera::offer_byte(Duration patience) {
         co_await until_high(&PcLines::control);
         co_await sleep(gap_between_offers);
         lines.busy = true;
+        const Duration offered = now();
         const bool requested = co_await until_low(&PcLines::control, offer_length);
-        if (requested) co_return true;
+        if (requested) {
+            time_on_wire += gap_between_offers + (now() - offered);
+            co_return true;
+        }
         lines.busy = false;
     }
     co_return false;
@@ -113,6 +117,7 @@ Task<bool> WireCamera::offer_byte(Duration patience) {
 Task<std::optional<std::uint8_t>> WireCamera::exchange_byte(std::uint8_t outgoing, Duration patience) {
     const bool requested = co_await offer_byte(patience);
     if (!requested) co_return std::nullopt;
+    const Duration request = now();
     co_await begin_byte();
     const int bits = breaks_off && breaks_off(frame_) ? 4 : 8;
 
@@ -127,6 +132,7 @@ Task<std::optional<std::uint8_t>> WireCamera::exchange_byte(std::uint8_t outgoin
         co_await sleep(half_bit);
     }
     lines = {};
+    time_on_wire += now() - request;
     if (bits < 8) co_return std::nullopt;
     co_return low_byte(incoming);
 }

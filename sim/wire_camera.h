@@ -26,6 +26,9 @@ public:
     // Is asked before each byte, with what has come of the frame so far. If it says so, the camera
     // drops its busy line in the middle of that byte and forgets the frame.
     std::function<bool(const Frame&)> breaks_off;
+    // What the bytes have taken of the wire: for each, the gap before the offer that the PC took, the PC's wait on
+    // it, and the bits.
+    Duration time_on_wire{};
 
     void follow(const platform::Screen& screen) override;
 

@@ -5,6 +5,7 @@
 #include "platform/host/real_clock.h"
 #include "sim/lark_camera.h"
 #include "sim/reading.h"
+#include "sim/wire_camera.h"
 #include "tests/benchmark/benchmark.h"
 #include "tests/suite/subject.h"
 
@@ -148,6 +149,39 @@ void measure_real_time_share() {
         }
         report("real-time share of camterm's busiest second", format("%.1f %%", 100 * seconds(busiest)));
     }
+}
+
+// The test's own bytes against what the wire takes for them, on the free-running clock.
+void measure_link_test() {
+    Subject subject = test::camterm_subject({});
+    const auto& camera = static_cast<const sim::WireCamera&>(subject.camera);
+    test::Visit& visit = subject.visit;
+    struct {
+        Duration time, wire;
+    } began{}, ended{};
+    visit.machine.onlooker = [&, usual = visit.machine.onlooker](const Screen& screen) {
+        usual(screen);
+        const auto now = decltype(began){visit.clock.now(), camera.time_on_wire};
+        if (began.time == 0s && sim::screen_says(screen, "Test bytes=")) began = now;
+        if (ended.time == 0s && sim::screen_says(screen, "Communication OK !!")) ended = now;
+    };
+    visit.play(subject.program, test::keys(subject.start, "t", test::once_shown{"Communication OK !!"}, test::esc));
+    const Duration took = ended.time - began.time;
+    const Duration floor = ended.wire - began.wire;
+    report("camterm's link test against its floor",
+           format("%.3f (%.2f s against %.2f s)", seconds(took) / seconds(floor), seconds(took), seconds(floor)));
+}
+
+void measure_pause_overrun() {
+    constexpr int pauses = 200;
+    host::RealClock clock;
+    Duration late{};
+    for (int i = 0; i < pauses; ++i) {
+        const Duration end = clock.now() + 5ms;
+        clock.wait_until(end);
+        late += clock.now() - end;
+    }
+    report("how late a 5 ms pause ends, on average", format("%.1f µs", seconds(late / pauses) * 1e6));
 }
 
 void measure_poll_cost() {

@@ -12,6 +12,8 @@ int main() {
     const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     benchmark::measure_read_outs();
     benchmark::measure_real_time_share();
+    benchmark::measure_link_test();
+    benchmark::measure_pause_overrun();
     benchmark::measure_poll_cost();
     benchmark::measure_simulation_speed();
     benchmark::measure_processes(folder);
