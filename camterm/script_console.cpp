@@ -1,4 +1,6 @@
 // The statements for the screen, the keyboard and the clock.
+#include <optional>
+
 #include "camterm/script_keywords.h"
 #include "camterm/script_state.h"
 #include "camterm/tool_console.h"
@@ -78,14 +80,20 @@ void get_key(const Statement& line, int (*take_key)()) {
 }
 
 void input_number(const Statement& line) {
-    const auto x = static_cast<std::int16_t>(parse_long(line.operand(1)));
-    const auto y = static_cast<std::int16_t>(parse_long(line.operand(2)));
+    const auto x = static_cast<std::int16_t>(long_constant(line.operand(1)));
+    const auto y = static_cast<std::int16_t>(long_constant(line.operand(2)));
     const std::string destination = line.operand(3);
     std::int32_t* const integer = is_intw(destination) ? &intw(destination) : nullptr;
     float* const floating = is_flow(destination) ? &flow(destination) : nullptr;
 
-    const Input input = input_field(x, y, "", input_width);
-    if (integer) *integer = parse_long(input.text);
+    // An INTW asks again for a number that it cannot hold.
+    Input input{};
+    std::optional<std::int32_t> whole;
+    do {
+        input = input_field(x, y, "", input_width);
+        whole = parse_long(input.text);
+    } while (integer && !whole);
+    if (integer) *integer = *whole;
     if (floating) *floating = static_cast<float>(parse_double(input.text));
     script.INTW[0] = input.key;
     cursor_off();

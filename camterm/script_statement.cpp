@@ -36,14 +36,19 @@ std::span<std::int32_t> intw_run(std::string_view operand, int count) {
 }
 
 std::int32_t numbered_intw(std::string_view operand) {
-    return is_intw(operand) ? intw(operand) : script.INTW[existing_variable(parse_long(operand))];
+    return is_intw(operand) ? intw(operand) : script.INTW[existing_variable(long_constant(operand))];
+}
+
+std::int32_t long_constant(std::string_view operand) {
+    if (const auto value = parse_long(operand)) return *value;
+    throw Refusal{"number does not fit 32 bits"};
 }
 
 std::uint16_t word_value(std::string_view operand) {
     return static_cast<std::uint16_t>(is_intw(operand) ? intw(operand) : parse_int(operand));
 }
 
-std::int32_t long_value(std::string_view operand) { return is_intw(operand) ? intw(operand) : parse_long(operand); }
+std::int32_t long_value(std::string_view operand) { return is_intw(operand) ? intw(operand) : long_constant(operand); }
 
 double floating_value(std::string_view operand) {
     if (is_intw(operand)) return static_cast<float>(intw(operand));

@@ -102,9 +102,11 @@ std::int16_t parse_int(std::string_view text) {
     return static_cast<std::int16_t>(scan_integer(text, is_hex_form(text) ? 16 : 10));
 }
 
-std::int32_t parse_long(std::string_view text) {
+std::optional<std::int32_t> parse_long(std::string_view text) {
     if (is_hex_form(text)) return parse_int(text);
-    return static_cast<std::int32_t>(scan_integer(number_run(text, 15), 10));
+    const std::int64_t value = scan_integer(number_run(text, 15), 10);
+    if (!std::in_range<std::int32_t>(value)) return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 double parse_double(std::string_view text) {

@@ -52,7 +52,8 @@ inline std::int16_t scan_decimal(std::string_view text) { return static_cast<std
 // Decimal, or hexadecimal with a trailing h, which is a signed 16-bit value in all three.
 // The last two pass over whatever stands before a decimal number.
 std::int16_t parse_int(std::string_view text);
-std::int32_t parse_long(std::string_view text);
+// Nothing for a decimal number that does not fit 32 bits.
+std::optional<std::int32_t> parse_long(std::string_view text);
 double parse_double(std::string_view text);
 
 // Positions count from 1. Asking for nothing, or for more than is there, ends the program with exit code 99.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "tests/camterm/bench.h"
 
@@ -170,6 +171,29 @@ TEST_F(Scripts, TakeKeysAndNumbers) {
     EXPECT_GT(script.INTW[2], 1);
 }
 
+// The largest and the smallest number of 32 bits, one past each, and one of eleven digits; hexadecimal keeps 16 bits.
+TEST_F(Scripts, TakeADecimalNumberOnlyIfItFits32Bits) {
+    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+        {"2147483647", 2147483647},    {"-2147483648", INT32_MIN},   {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt}, {"3000000000", std::nullopt}, {"99999999999", std::nullopt},
+        {"123456789h", 0x6789},
+    };
+    for (const auto& [number, value] : cases) {
+        SCOPED_TRACE(number);
+        const std::string refused = "Line 2 refused: number does not fit 32 bits";
+        play(std::string("MOV,INTW1,7|MOV,INTW1,") + number + "|MOV,INTW2,1",
+             keys(expect_row_23(20, value ? finished : refused.c_str()), space));
+        EXPECT_EQ(script.INTW[1], value.value_or(7));
+        EXPECT_EQ(script.INTW[2], value.has_value());
+
+        const Script asked_again = keys([this] { EXPECT_EQ(at(5, 5), ""); }, "7", enter);
+        play("KINPUT,5,5,INTW1",
+             keys(number, enter, value ? Script{} : asked_again, expect_row_23(20, finished), space));
+        EXPECT_EQ(script.INTW[1], value.value_or(7));
+        EXPECT_EQ(script.INTW[0], 0);
+    }
+}
+
 TEST_F(Scripts, WaitPastWholeSecondsAndTellTheTime) {
     play("TIMGET,INTW0|WAIT,0|WAIT,-5|WAIT,20|TIMGET,INTW57|BEEP,2");
     EXPECT_EQ(std::vector(&script.INTW[0], &script.INTW[5]), (std::vector{0x98, 0x04, 0x15, 0x09, 0x30}));
@@ -198,6 +222,11 @@ TEST_F(Scripts, RefuseAStatementWholeAndEndTheRun) {
         {"LOGE,FLOW0", "logarithm outside its domain"},
         {"SQRT,FLOW1", "root outside its domain"},
         {"ADD,INTW1,FLOW1", "FLOW does not fit an INTW"},
+        {"AND,INTW1,4294967296", "number does not fit 32 bits"},
+        {"PUTRAMB,0,-2147483649", "number does not fit 32 bits"},
+        {"LDSP,0,99999999999,x", "number does not fit 32 bits"},
+        {"KINPUT,0,99999999999,INTW1", "number does not fit 32 bits"},
+        {"PUTRAMW,0,4294967296", "number does not fit 32 bits"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);

@@ -22,7 +22,7 @@ TEST(Fields, SplitAtCommasAndSemicolonsButNeverInsideACharacter) {
 }
 
 TEST(Numbers, AreDecimalOrSixteenBitHexadecimal) {
-    const std::tuple<const char*, int, int, double> cases[] = {
+    const std::tuple<const char*, int, std::optional<std::int32_t>, double> cases[] = {
         {"", 0, 0, 0},
         {"h", 0, 0, 0},
         {"1Fh", 31, 31, 31},
@@ -37,7 +37,7 @@ TEST(Numbers, AreDecimalOrSixteenBitHexadecimal) {
         {"1-2", 1, 1, 1},
         {"-.5e3", 0, 0, -0.5},
         {"xxxxxxxxx12345678", 0, 123456, 12},
-        {"4294967297", 1, 1, 4294967297},
+        {"4294967297", 1, std::nullopt, 4294967297},
     };
     for (const auto& [text, word, whole, floating] : cases) {
         EXPECT_EQ(parse_int(text), word) << text;
