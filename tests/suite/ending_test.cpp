@@ -29,12 +29,13 @@ struct State {
     Duration after{};
 };
 
+const Script lark250_bulb = keys("C", enter, "1");
 const Script dl_bulb = keys(choose(11), "w", choose(3));
 
 const State states[] = {
     {"Lark300Bulb", lark300_subject, keys("D", Lark300::connect(), "1")},
     {"Lark300LensBack", lark300_subject, keys("6", enter, Lark300::connect())},
-    {"Lark250Bulb", lark250_subject, keys("C", enter, "1")},
+    {"Lark250Bulb", lark250_subject, lark250_bulb},
     {"Lark250FirstGroup", lark250_subject, keys("6", enter, enter, "1")},
     {"Lark250LensBack", lark250_subject, keys("6", enter, enter, "2")},
     {"Lark450Bulb", lark450_subject, keys("C", enter, "1")},
@@ -83,12 +84,22 @@ TEST_P(Signal, EndsTheProgramSoonWithNothingLeftOn) {
     EXPECT_FALSE(subject.energised());
 }
 
+// The link dies under what the ending switches off, and the program ends all the same, with no error screen. The
+// LARK 250's close gets through before its camera stays busy for good; the DL's hold line needs no answer at all.
 TEST(Ending, PassesOverALinkThatIsDead) {
-    for (const auto& [make, script] : {std::pair{&lark250_subject, keys("C", enter, "1")}, {dl_subject, dl_bulb}}) {
-        Subject subject = make({});
-        interrupt(subject, keys(script, [&] { subject.camera.cut_at_byte = subject.camera.bytes_moved; }));
-        EXPECT_FALSE(subject.camera.hold_line_high());
-    }
+    Subject lark250 = lark250_subject({});
+    auto& camera = static_cast<sim::LarkCamera&>(lark250.camera);
+    // It waits out the close's last busy phase, of 3,000,000 polls.
+    EXPECT_GE(interrupt(lark250, keys(lark250_bulb, [&] { camera.slow_command = {.code = 0x13, .busy_for = 1h}; })),
+              3s);
+    EXPECT_EQ(camera.frames.back(), sim::Frame{0x13});
+
+    Subject dl = dl_subject({});
+    interrupt(dl, keys(dl_bulb, [&] { dl.camera.cut_at_byte = dl.camera.bytes_moved; }));
+    EXPECT_FALSE(dl.camera.hold_line_high());
+
+    EXPECT_FALSE(lark250.visit.saw("COMMUNICATION ERROR"));
+    EXPECT_FALSE(dl.visit.saw("Communication error"));
 }
 
 TEST(Ending, SendsNothingOnceTheShutterIsShutOrTheConnectionLost) {
