@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::uint16_t covered = 0xFFFF;  // the right half of a double-byte character
 constexpr std::string_view hide_cursor = "\033[?25l";
+constexpr int fewest_rows = Screen::rows - 1;  // the last row may be left out
 
 std::string address(int column, int row) { return format("\033[%d;%dH", row, column); }
 
@@ -19,11 +20,17 @@ std::string colours(int attribute) {
 }  // namespace
 
 std::string Painter::restart(int columns, int rows, std::string_view footer) {
+    too_small_ = columns < Screen::columns || rows < fewest_rows;
     columns_ = std::min(columns, Screen::columns);
     rows_ = std::min(rows, Screen::rows);
     shown_.assign(static_cast<std::size_t>(columns_) * rows_, {});
     cursor_.clear();
     std::string bytes = "\033[0m\033[2J";
+    if (too_small_) {
+        const std::string notice =
+            format("This terminal is %d x %d; the program needs %d x %d.", columns, rows, Screen::columns, fewest_rows);
+        return bytes.append(hide_cursor) + address(1, 1) + notice;
+    }
     if (rows > Screen::rows) bytes += address(1, Screen::rows + 1).append(footer);
     return bytes;
 }
@@ -68,6 +75,7 @@ std::string Painter::spell(Glyph glyph, CodePage page) {
 }
 
 std::string Painter::paint(const Screen& screen) {
+    if (too_small_) return {};
     std::string bytes;
     int attribute = -1;
     for (int row = 1; row <= rows_; ++row) {

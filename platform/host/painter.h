@@ -10,10 +10,11 @@ namespace platform::host {
 
 class Painter {
 public:
-    // Starts over on a terminal of that size, with the footer under the screen if there is room.
+    // Starts over on a terminal of that size, with the footer under the screen if there is room. A terminal that
+    // cannot show the screen without its last row is told so instead.
     std::string restart(int columns, int rows, std::string_view footer);
 
-    // Only what differs from the last call.
+    // Only what differs from the last call; nothing while the terminal is too small.
     std::string paint(const Screen& screen);
 
 private:
@@ -29,6 +30,7 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
+    bool too_small_ = false;
     std::vector<Glyph> shown_;
     std::string cursor_;
 };

@@ -23,12 +23,17 @@ std::atomic<bool> disturbed;  // by a resize or a stop
 std::atomic<bool> interrupted;
 std::atomic<int> first_end_signal;
 
-void send_to(int file, std::string_view bytes) {
+// Whether the file is still there; what it cannot take at once is dropped.
+bool send_to(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t sent = write(file, bytes.data(), bytes.size());
-        if (sent < 0 && errno != EINTR) return;
-        if (sent > 0) bytes.remove_prefix(static_cast<std::size_t>(sent));
+        if (sent > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        } else if (sent == 0 || errno != EINTR) {
+            return sent < 0 && errno == EAGAIN;
+        }
     }
+    return true;
 }
 
 // In the background the kernel stops a process at this call, which changes nothing. False if it is to end instead.
@@ -128,7 +133,7 @@ bool take_again() {
 }
 
 void send(std::string_view bytes) {
-    if (entered) send_to(STDOUT_FILENO, bytes);
+    if (entered && !send_to(STDOUT_FILENO, bytes)) hang_up();
 }
 
 int end_signal() { return first_end_signal; }

@@ -16,7 +16,7 @@ void forbid_suspension();
 // If the terminal was resized or the process resumed since the last call: takes it again, and says so.
 bool take_again();
 
-// Nothing is sent while the shell has the terminal.
+// Nothing is sent while the shell has the terminal. A terminal that takes nothing is gone.
 void send(std::string_view bytes);
 
 // The first signal that has asked the process to end, or 0. Such signals are only noted, but for a second SIGINT or

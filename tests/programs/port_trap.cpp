@@ -41,12 +41,16 @@ struct Hardware {
 };
 std::optional<Hardware> hardware;
 
-// A file of this name exists while the shutter is open.
-void tell_of_the_shutter() {
-    static bool was_open = false;
-    const auto* lark = dynamic_cast<const sim::LarkCamera*>(hardware->camera.get());
-    if (!lark || std::exchange(was_open, lark->shutter_open) == lark->shutter_open) return;
-    was_open ? close(creat("shutter-open", 0600)) : unlink("shutter-open");
+// A file of that name exists while it is so.
+void tell(const char* name, bool& told, bool now) {
+    if (std::exchange(told, now) != now) now ? close(creat(name, 0600)) : unlink(name);
+}
+
+void tell_what_is_on() {
+    static bool shutter_open = false, interface_on = false;
+    if (const auto* lark = dynamic_cast<const sim::LarkCamera*>(hardware->camera.get()))
+        tell("shutter-open", shutter_open, lark->shutter_open);
+    tell("interface-on", interface_on, hardware->bench.com1.break_on() || hardware->bench.com2.break_on());
 }
 
 void serve_instruction(int signal, siginfo_t*, void* context) {
@@ -60,7 +64,7 @@ void serve_instruction(int signal, siginfo_t*, void* context) {
         default: std::signal(signal, SIG_DFL); return;  // a true fault, which now comes again
     }
     ++registers[REG_RIP];
-    tell_of_the_shutter();
+    tell_what_is_on();
 }
 
 template <class Function>
