@@ -1,4 +1,5 @@
-// Cuts the link at byte N of every procedure that writes to a camera. VELTA_CUT_STRIDE=1 tries every N.
+// Cuts the link at byte N of every procedure that writes to a camera. VELTA_CUT_STRIDE=1 tries every N, and
+// VELTA_CUT_SHARDS=k with VELTA_CUT_SHARD=0 to k-1 shares those out among k runs.
 // A cut can leave an adjustment half done, so a cell may keep any value that the uncut run takes it through.
 #include <gtest/gtest.h>
 
@@ -182,10 +183,14 @@ TEST_P(LinkCut, IsReportedIsFollowedByNoStrayFrameAndLeavesTheProgramWorking) {
     const CleanRun clean = run_clean(procedure);
     ASSERT_GT(clean.bytes, 0);
     const int stride = setting("VELTA_CUT_STRIDE", clean.bytes / 4 + 1);
+    const int shards = setting("VELTA_CUT_SHARDS", 1);
+    const int shard = setting("VELTA_CUT_SHARD", 0);
     int cuts = 0;
-    for (int byte = clean.bytes - 1; byte >= 0 && !HasFailure(); byte -= stride, ++cuts) {
+    for (int byte = clean.bytes - 1, step = 0; byte >= 0 && !HasFailure(); byte -= stride, ++step) {
+        if (step % shards != shard) continue;
         SCOPED_TRACE(testing::Message() << "cut at byte " << byte << " of " << clean.bytes);
         run_cut(procedure, clean, byte);
+        ++cuts;
     }
     std::printf("%d cuts\n", cuts);
 }
