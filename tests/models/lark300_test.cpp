@@ -71,9 +71,16 @@ TEST_P(Lark300Version, AeAdjustmentWritesItsConstantsAndTheDelayAndThenMetersRig
 
 TEST_P(Lark300Version, AfAdjustmentBringsTheCameraIntoStandard) {
     const Script inspection = keys(connect, repeated(4, keys(enter, "1")), enter);
+    // Each distance and its window, from the film.
+    const auto windows_shown = [&] {
+        for (int row = 7; const char* window :
+                          {" 3.027 m  2.907 -  3.192 m", " 2.027 m  1.973 -  2.099 m", " 1.027 m  1.013 -  1.045 m",
+                           " 0.827 m  0.818 -  0.838 m", " 0.627 m  0.622 -  0.633 m"})
+            EXPECT_EQ(bench.visit.row(row++, 14).substr(0, 26), window);
+    };
     run(keys(
         "4", inspection, [&] { EXPECT_TRUE(bench.visit.shows("NO GOOD")); }, "12", connect, repeated(5, keys(enter)),
-        inspection, [&] { EXPECT_FALSE(bench.visit.shows("NO GOOD")) << bench.visit.picture(); }, "11"));
+        inspection, [&] { EXPECT_FALSE(bench.visit.shows("NO GOOD")) << bench.visit.picture(); }, windows_shown, "11"));
 
     expect_words(at(0x44, 0x49), {590});
     expect_words(at(0x46, 0x4B), {11798, 12483, 13094, 11786, 12495, 13096});
