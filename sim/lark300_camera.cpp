@@ -11,6 +11,10 @@ namespace {
 constexpr double film_to_lens = 0.02726;
 constexpr double reciprocal_scale = 1 << 24;
 
+// How fast the spot moves along each element: near 11800 in the first three, 12500 in the middle five and 13100 in
+// the last three, no two alike.
+constexpr double element_rates[] = {11660, 11930, 11780, 12320, 12630, 12500, 12380, 12700, 13220, 13000, 13150};
+
 }  // namespace
 
 Lark300Camera::Lark300Camera(std::string_view cpu_version)
@@ -117,11 +121,10 @@ void Lark300Camera::measure_light() {
     set_ram_word(high_ram(0x3AD), 8 * words[0] + 5);
 }
 
-// The spot moves along each element with the reciprocal of the distance, at a rate of its own in each group.
+// The spot moves along each element with the reciprocal of the distance.
 double Lark300Camera::position_signal(int element) const {
-    const double slope = element < 3 ? 11800 : element < 8 ? 12500 : 13100;
     return std::round(2600 + 8 * (element - 5) + af_sensor_shift +
-                      reciprocal_scale / slope / (chart_metres - film_to_lens));
+                      reciprocal_scale / element_rates[element] / (chart_metres - film_to_lens));
 }
 
 // By the centre element, with the far line first and the near line if that gives less than a metre.
@@ -133,11 +136,13 @@ void Lark300Camera::measure_distance() {
     set_ram_word(low_ram(0xAF), reciprocal > 0 ? 4096 / (reciprocal_scale / reciprocal + film_to_lens) : 0);
 }
 
+// The patch of light from the chart is wider the nearer the chart, so the outer elements then catch more of it.
 void Lark300Camera::capture_sensor() {
     const int block = high_ram(0x3B1);
+    const double narrowing = (chart_metres - film_to_lens) / 2;
     for (int element = 0; element < 11; ++element) {
         set_ram_word(block + 2 * element, position_signal(element));
-        set_ram_word(block + 22 + 2 * element, 900 - 40 * std::abs(element - 5));
+        set_ram_word(block + 22 + 2 * element, 900 - 40 * std::abs(element - 5) * narrowing);
     }
     set_ram_word(block + 44, 590);
 }

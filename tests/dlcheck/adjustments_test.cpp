@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "tests/dlcheck/fixture.h"
+#include "tests/support/rests.h"
 
 namespace test::dl {
 namespace {
@@ -187,8 +188,10 @@ TEST_F(DlAdjustments, AFailureEndsAChainAndLeavesNothingOfIt) {
 
 TEST_F(DlAdjustments, AeAccuracySetsTheOffsetsAndThenTheGain) {
     const std::string both_lights = times(2, ae_measurement) + "180?? 182?? 184?? ";
+    // Between the write of 1FA and the measurement, a fiftieth of a second more than between the writes of the offsets.
+    const auto settled = [this] { EXPECT_NEAR(rests_longer(camera, {0x21, 0xFA}, {0x31, 0x80}), 20, 0.1); };
     run(keys(connect(), choose(2), choose(2), sent("F15 F4 "), shows("Set the brightness to LV9"), "anything", enter,
-             sent(ae_measurement + "180?? 182?? 180:=99 182:=95 "), reads(9, 53, " 8.4 ", cyan),
+             sent(ae_measurement + "180?? 182?? 180:=99 182:=95 "), settled, reads(9, 53, " 8.4 ", cyan),
              reads(24, 1, "Hit Enter-key.      ", grey), enter, sent(ae_measurement),                             //
              enter, shows("Set the brightness to LV15"), enter, sent(both_lights), reads(12, 53, "13.7 ", cyan),  //
              space, sent("180:=66 182:=61 184:=147 "), shows("Set the brightness to LV9"), enter, enter, esc,

@@ -103,13 +103,18 @@ TEST_F(DlConnection, TheThirdFailureRestarts) {
     EXPECT_TRUE(visit.saw("Communication error is occured."));
 }
 
+// Before the first frame of the LEDs, and of an AE measurement: no frame is tried while the lines are not quiet.
 TEST_F(DlConnection, AnOpenLidIsWaitedForThirtySeconds) {
     Duration waited{};
     time_screens_with("Enter-key. 1", waited);
     const auto open_lid = [&] { camera.set_lid_open(true); };
-    run(keys(choose(7), open_lid, choose(1), at_main_menu()));
+    const auto gave_up_outside_a_list = [&] {
+        EXPECT_TRUE(visit.saw(" NUMC,NUMC1 =  0  0                     E    =  4 "));
+        visit.technician.screens.clear();
+    };
+    run(keys(choose(7), open_lid, choose(1), at_main_menu(), gave_up_outside_a_list, choose(2), choose(2),
+             once_shown{"Set the brightness to LV9"}, open_lid, enter, at_main_menu(), gave_up_outside_a_list));
     EXPECT_EQ(waited / 1s, 30);
-    EXPECT_TRUE(visit.saw(" NUMC,NUMC1 =  0  0                     E    =  4 "));
 }
 
 TEST_F(DlConnection, ALidOpenedBeforeAReplyIsWaitedForThirtySecondsToo) {

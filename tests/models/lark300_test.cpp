@@ -71,14 +71,22 @@ TEST_P(Lark300Version, AeAdjustmentWritesItsConstantsAndTheDelayAndThenMetersRig
 
 TEST_P(Lark300Version, AfAdjustmentBringsTheCameraIntoStandard) {
     const Script inspection = keys(connect, repeated(4, keys(enter, "1")), enter);
+    // Each distance and its window, from the film.
+    const auto windows_shown = [&] {
+        for (int row = 7; const char* window :
+                          {" 3.027 m  2.907 -  3.192 m", " 2.027 m  1.973 -  2.099 m", " 1.027 m  1.013 -  1.045 m",
+                           " 0.827 m  0.818 -  0.838 m", " 0.627 m  0.622 -  0.633 m"})
+            EXPECT_EQ(bench.visit.row(row++, 14).substr(0, 26), window);
+    };
     run(keys(
         "4", inspection, [&] { EXPECT_TRUE(bench.visit.shows("NO GOOD")); }, "12", connect, repeated(5, keys(enter)),
-        inspection, [&] { EXPECT_FALSE(bench.visit.shows("NO GOOD")) << bench.visit.picture(); }, "11"));
+        inspection, [&] { EXPECT_FALSE(bench.visit.shows("NO GOOD")) << bench.visit.picture(); }, windows_shown, "11"));
 
     expect_words(at(0x44, 0x49), {590});
-    expect_words(at(0x46, 0x4B), {11798, 12483, 13094, 11786, 12495, 13096});
-    expect_words(at(0x52, 0x57), {2560, 2568, 2576, 2583, 2591, 2599, 2607, 2615, 2624, 2632, 2640});
-    expect_written(at(0x68, 0x6D), {255, 255, 255, 1, 1, 1, 1, 1, 0, 0, 0, 32, 24, 4});
+    // No two elements of a group move alike, and their levels change with the distance, so each weighs in the slopes.
+    expect_words(at(0x46, 0x4B), {11788, 12497, 13113, 11781, 12494, 13111});
+    expect_words(at(0x52, 0x57), {2570, 2558, 2577, 2596, 2584, 2600, 2616, 2603, 2618, 2639, 2638});
+    expect_written(at(0x68, 0x6D), {10, 256 - 12, 0, 14, 256 - 10, 0, 9, 256 - 15, 256 - 7, 8, 256 - 2, 32, 24, 4});
     expect_written(at(0x76, 0x7B), {0xF4, 9,    0xFF, 0x9E, 0x4F, 0x70, 0x40, 0x10, 0x1E, 0x80, 0x1A, 0,   0xFE,
                                     8,    5,    0,    0x22, 0xB4, 0xC8, 0xA,  0xA,  0x50, 2,    0x1F, 2,   0xB8,
                                     2,    0xB8, 2,    0x8B, 2,    0x5F, 2,    5,    1,    0xC8, 1,    0xDF});

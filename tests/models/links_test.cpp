@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/models/bench.h"
+#include "tests/support/rests.h"
 
 namespace {
 
@@ -64,20 +65,6 @@ TEST(Wire, Lark70) {
     expect_wire(written<Lark70>(visit), ppi + "+20 3 +500 1 +5 0 1 3 +205 2 3 2 3 2 3 2 2 2 2 3 +5 ",
                 "+515 2 3 2 2 2 3 2 2 2 2 3 1 +500 3 ");
     expect_wire(written<Lark70>(visit, {"/p"}), "0 +500 2 +5 3 2 0 +205 1 FC ", "FD FC FE +500 FC ");
-}
-
-// How much longer the program rests after the first frame that begins with `these` than after the first that begins
-// with `those`, before it begins the next frame, in milliseconds.
-double rests_longer(const sim::Camera& camera, const sim::Frame& these, const sim::Frame& those) {
-    const auto rest_after = [&camera](const sim::Frame& start) {
-        const auto begins = [&start](const sim::Frame& frame) {
-            return std::ranges::mismatch(start, frame).in1 == start.end();
-        };
-        const auto next = std::ranges::find_if(camera.frames, begins) - camera.frames.begin() + 1;
-        EXPECT_LT(next, std::ssize(camera.frames)) << testing::PrintToString(start);
-        return next < std::ssize(camera.frames) ? camera.gaps[next] : Duration{};
-    };
-    return std::chrono::duration<double, std::milli>(rest_after(these) - rest_after(those)).count();
 }
 
 // Rests too short for a visit's record of frames to show: before a result is read, between the reads of a switch scan,
