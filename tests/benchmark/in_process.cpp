@@ -8,6 +8,7 @@
 #include "sim/wire_camera.h"
 #include "tests/benchmark/benchmark.h"
 #include "tests/suite/subject.h"
+#include "tests/support/guards.h"
 
 namespace benchmark {
 namespace {
@@ -23,10 +24,7 @@ class RealTimeBench final : public Clock, public Bus {
 public:
     explicit RealTimeBench(test::Visit& visit) : visit_(visit) {}
 
-    struct Stretch {
-        Duration from, to;
-    };
-    std::vector<Stretch> guards;
+    std::vector<test::Stretch> guards;
 
     Duration now() override { return wall_.now(); }
     void wait_until(Duration time) override {
@@ -139,15 +137,8 @@ void measure_real_time_share() {
     try {
         Machine{real, real, technician, subject.visit.machine.onlooker}.run(subject.program);
     } catch (const test::Technician::Gone&) {
-        Duration busiest{};
-        for (auto first = real.guards.begin(); first != real.guards.end(); ++first) {
-            const Duration end = first->from + 1s;
-            Duration held{};
-            for (auto guard = first; guard != real.guards.end() && guard->from < end; ++guard)
-                held += std::min(guard->to, end) - guard->from;
-            busiest = std::max(busiest, held);
-        }
-        report("real-time share of camterm's busiest second", format("%.1f %%", 100 * seconds(busiest)));
+        report("real-time share of camterm's busiest second",
+               format("%.1f %%", 100 * seconds(test::busiest_second(real.guards))));
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/numbers.h"
+#include "tests/support/guards.h"
 #include "tests/support/visit.h"
 
 namespace {
@@ -50,27 +51,12 @@ TEST_F(OnTheMachine, TheTerminalIsNotWrittenWhileInterruptsAreDisabled) {
 // A bus whose every read takes a microsecond, on a clock that notes each guard and each wait outside one.
 class Stopwatch final : public Clock, public Bus {
 public:
-    struct Stretch {
-        Duration from, to;
-    };
-    std::vector<Stretch> guards;
-    std::vector<Stretch> waits;
+    std::vector<test::Stretch> guards;
+    std::vector<test::Stretch> waits;
 
     void run(const std::function<void()>& program) {
         test::Technician nobody(*this);
         Machine{*this, *this, nobody}.run([&] { return program(), 0; });
-    }
-
-    // The most that the guards hold of any second that begins with one.
-    Duration busiest_second() const {
-        Duration busiest{}, held{};
-        auto last = guards.begin();  // the first that begins outside the second
-        for (auto first = guards.begin(); first != guards.end(); held -= first->to - first->from, ++first) {
-            for (; last != guards.end() && last->from < first->from + 1s; ++last) held += last->to - last->from;
-            const Duration overhang = std::prev(last)->to - std::min(std::prev(last)->to, first->from + 1s);
-            busiest = std::max(busiest, held - overhang);
-        }
-        return busiest;
     }
 
     Duration now() override { return now_; }
@@ -116,7 +102,7 @@ TEST(Rests, AreSeldomAndAboutTwentyMillisecondsAndKeepEverySecondBelowTheKernels
         EXPECT_GE(shortest, 18ms) << awake / 1us << " µs";
         EXPECT_LE(longest, carried) << awake / 1us << " µs";
         EXPECT_GE(rested, (bench.now() - rested) / 8 - carried) << awake / 1us << " µs";
-        EXPECT_LE(bench.busiest_second(), 920ms) << awake / 1us << " µs";
+        EXPECT_LE(test::busiest_second(bench.guards), 920ms) << awake / 1us << " µs";
     }
 }
 
