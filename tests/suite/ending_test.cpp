@@ -141,6 +141,7 @@ constexpr core::Program lark250_reading_in_bulb{
     .link = {lark250::lark250_SendByte, lark250::lark250_RecvByte, lark250::lark250_SendHello, 10ms},
     .enter = lark250::lark250_enter_inspection_mode,
     .leave = core::leave_inspection_mode,
+    .eeprom = {},  // it has no EEPROM items
 };
 
 TEST(Ending, SendsNothingOnceTheShutterIsShutOrTheConnectionLost) {
