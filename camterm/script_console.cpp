@@ -86,15 +86,17 @@ void input_number(const Statement& line) {
     std::int32_t* const integer = is_intw(destination) ? &intw(destination) : nullptr;
     float* const floating = is_flow(destination) ? &flow(destination) : nullptr;
 
-    // An INTW asks again for a number that it cannot hold.
+    // A variable asks again for a number that it cannot take.
     Input input{};
     std::optional<std::int32_t> whole;
+    std::optional<double> real;
     do {
         input = input_field(x, y, "", input_width);
-        whole = parse_long(input.text);
-    } while (integer && !whole);
+        whole = parse_long(input.text).value;
+        real = parse_double(input.text);
+    } while ((integer && !whole) || (floating && !real));
     if (integer) *integer = *whole;
-    if (floating) *floating = static_cast<float>(parse_double(input.text));
+    if (floating) *floating = static_cast<float>(*real);
     script.INTW[0] = input.key;
     cursor_off();
 }

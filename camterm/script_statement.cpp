@@ -40,8 +40,9 @@ std::int32_t numbered_intw(std::string_view operand) {
 }
 
 std::int32_t long_constant(std::string_view operand) {
-    if (const auto value = parse_long(operand)) return *value;
-    throw Refusal{"number does not fit 32 bits"};
+    const LongNumber number = parse_long(operand);
+    if (number.value) return *number.value;
+    throw Refusal{number.cut ? "number beyond 15 characters" : "number does not fit 32 bits"};
 }
 
 std::uint16_t word_value(std::string_view operand) {
@@ -52,7 +53,9 @@ std::int32_t long_value(std::string_view operand) { return is_intw(operand) ? in
 
 double floating_value(std::string_view operand) {
     if (is_intw(operand)) return static_cast<float>(intw(operand));
-    return is_flow(operand) ? flow(operand) : parse_double(operand);
+    if (is_flow(operand)) return flow(operand);
+    if (const auto value = parse_double(operand)) return *value;
+    throw Refusal{"number beyond 11 characters"};
 }
 
 }  // namespace camterm

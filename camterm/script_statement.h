@@ -48,13 +48,13 @@ std::span<std::int32_t> intw_run(std::string_view operand, int count);
 // For the operands that are always a variable, with or without its letters.
 std::int32_t numbered_intw(std::string_view operand);
 
-// A constant by the 32-bit parser. A decimal one that does not fit 32 bits is refused.
+// A constant by the 32-bit parser. A decimal one that is cut, or that does not fit 32 bits, is refused.
 std::int32_t long_constant(std::string_view operand);
 
 // An INTW variable, or a constant by the 16-bit or the 32-bit parser.
 std::uint16_t word_value(std::string_view operand);
 std::int32_t long_value(std::string_view operand);
-// A variable of either kind, or a constant by the floating parser.
+// A variable of either kind, or a constant by the floating parser, which refuses a cut one.
 double floating_value(std::string_view operand);
 
 }  // namespace camterm

@@ -20,12 +20,17 @@ std::string_view up_to_nul(std::string_view text) { return text.substr(0, text.f
 
 bool is_hex_form(std::string_view text) { return text.ends_with('h') || text.ends_with('H'); }
 
-// The first run of digits, points and minus signs within that many characters.
-std::string_view number_run(std::string_view text, std::size_t within) {
+// The first run of digits, points and minus signs within that many characters. Nothing if the number is cut there:
+// the part that a conversion reads, a minus sign and digits, fills the rest of them and the text's digits go on.
+std::optional<std::string_view> number_run(std::string_view text, std::size_t within) {
     constexpr std::string_view set = "0123456789.-";
-    text = text.substr(0, within);
-    text = from_column(text, text.find_first_of(set));
-    return text.substr(0, text.find_first_not_of(set));
+    constexpr std::string_view digits = "0123456789";
+    const std::string_view window = text.substr(0, within);
+    const std::string_view run = from_column(window, window.find_first_of(set));
+    const bool whole_part_fills =
+        !run.empty() && run.find_first_not_of(digits, run.starts_with('-') ? 1 : 0) == std::string_view::npos;
+    if (whole_part_fills && from_column(text, within).find_first_of(digits) == 0) return std::nullopt;
+    return run.substr(0, run.find_first_not_of(set));
 }
 
 }  // namespace
@@ -102,18 +107,21 @@ std::int16_t parse_int(std::string_view text) {
     return static_cast<std::int16_t>(scan_integer(text, is_hex_form(text) ? 16 : 10));
 }
 
-std::optional<std::int32_t> parse_long(std::string_view text) {
-    if (is_hex_form(text)) return parse_int(text);
-    const std::int64_t value = scan_integer(number_run(text, 15), 10);
-    if (!std::in_range<std::int32_t>(value)) return std::nullopt;
-    return static_cast<std::int32_t>(value);
+LongNumber parse_long(std::string_view text) {
+    if (is_hex_form(text)) return {parse_int(text), false};
+    const auto run = number_run(text, 15);
+    if (!run) return {std::nullopt, true};
+    const std::int64_t value = scan_integer(*run, 10);
+    if (!std::in_range<std::int32_t>(value)) return {std::nullopt, false};
+    return {static_cast<std::int32_t>(value), false};
 }
 
-double parse_double(std::string_view text) {
+std::optional<double> parse_double(std::string_view text) {
     if (is_hex_form(text)) return parse_int(text);
-    const std::string_view run = number_run(text, 11);
+    const auto run = number_run(text, 11);
+    if (!run) return std::nullopt;
     double value = 0;
-    std::from_chars(run.data(), run.data() + run.size(), value, std::chars_format::fixed);
+    std::from_chars(run->data(), run->data() + run->size(), value, std::chars_format::fixed);
     return value;
 }
 

@@ -50,11 +50,16 @@ inline std::uint16_t scan_hex(std::string_view text) { return static_cast<std::u
 inline std::int16_t scan_decimal(std::string_view text) { return static_cast<std::int16_t>(scan_integer(text, 10)); }
 
 // Decimal, or hexadecimal with a trailing h, which is a signed 16-bit value in all three.
-// The last two pass over whatever stands before a decimal number.
+// The last two pass over whatever stands before a decimal number, and read only the text's first 15 and 11
+// characters: a number whose digits go on past them before its point is cut, and gives nothing.
 std::int16_t parse_int(std::string_view text);
-// Nothing for a decimal number that does not fit 32 bits.
-std::optional<std::int32_t> parse_long(std::string_view text);
-double parse_double(std::string_view text);
+// Nothing for a decimal number that is cut, or that does not fit 32 bits; cut says which.
+struct LongNumber {
+    std::optional<std::int32_t> value;
+    bool cut;
+};
+LongNumber parse_long(std::string_view text);
+std::optional<double> parse_double(std::string_view text);
 
 // Positions count from 1. Asking for nothing, or for more than is there, ends the program with exit code 99.
 std::string mid_string(std::string_view text, int position, int length);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <variant>
 
 #include "tests/camterm/bench.h"
 
@@ -174,24 +175,39 @@ TEST_F(Scripts, TakeKeysAndNumbers) {
 }
 
 // The largest and the smallest number of 32 bits, one past each, and one of eleven digits; hexadecimal keeps 16 bits.
+// Fifteen characters are read: a number that ends there is taken, one that goes on is refused. KINPUT's field holds 11.
 TEST_F(Scripts, TakeADecimalNumberOnlyIfItFits32Bits) {
-    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-        {"2147483647", 2147483647},    {"-2147483648", INT32_MIN},   {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt}, {"3000000000", std::nullopt}, {"99999999999", std::nullopt},
+    constexpr const char* too_big = "number does not fit 32 bits";
+    constexpr const char* too_long = "number beyond 15 characters";
+    const std::pair<const char*, std::variant<std::int32_t, const char*>> cases[] = {
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", too_big},
+        {"-2147483649", too_big},
+        {"3000000000", too_big},
+        {"99999999999", too_big},
         {"123456789h", 0x6789},
+        {"000002147483647", 2147483647},
+        {"-00002147483648", INT32_MIN},
+        {"0000002147483648", too_long},
+        {"00000000004294967296", too_long},
+        {"       99999999999", too_long},
+        {"-000000002147483649", too_long},
     };
-    for (const auto& [number, value] : cases) {
+    for (const auto& [number, outcome] : cases) {
         SCOPED_TRACE(number);
-        const std::string refused = "Line 2 refused: number does not fit 32 bits";
+        const std::int32_t* const value = std::get_if<std::int32_t>(&outcome);
+        const std::string shown = value ? finished : std::string("Line 2 refused: ") + std::get<const char*>(outcome);
         play(std::string("MOV,INTW1,7|MOV,INTW1,") + number + "|MOV,INTW2,1",
-             keys(expect_row_23(20, value ? finished : refused.c_str()), space));
-        EXPECT_EQ(script.INTW[1], value.value_or(7));
-        EXPECT_EQ(script.INTW[2], value.has_value());
+             keys(expect_row_23(20, shown.c_str()), space));
+        EXPECT_EQ(script.INTW[1], value ? *value : 7);
+        EXPECT_EQ(script.INTW[2], value != nullptr);
 
+        if (std::string_view(number).size() > 11) continue;
         const Script asked_again = keys([this] { EXPECT_EQ(at(5, 5), ""); }, "7", enter);
         play("KINPUT,5,5,INTW1",
              keys(number, enter, value ? Script{} : asked_again, expect_row_23(20, finished), space));
-        EXPECT_EQ(script.INTW[1], value.value_or(7));
+        EXPECT_EQ(script.INTW[1], value ? *value : 7);
         EXPECT_EQ(script.INTW[0], 0);
     }
 }
@@ -229,6 +245,8 @@ TEST_F(Scripts, RefuseAStatementWholeAndEndTheRun) {
         {"LDSP,0,99999999999,x", "number does not fit 32 bits"},
         {"KINPUT,0,99999999999,INTW1", "number does not fit 32 bits"},
         {"PUTRAMW,0,4294967296", "number does not fit 32 bits"},
+        {"PUTRAMB,0,xxxxxxxxx12345678", "number beyond 15 characters"},
+        {"IF,123456789012,<,0,TOP", "number beyond 11 characters"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);

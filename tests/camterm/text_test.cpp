@@ -21,8 +21,10 @@ TEST(Fields, SplitAtCommasAndSemicolonsButNeverInsideACharacter) {
     for (const auto& [line, k, field] : cases) EXPECT_EQ(find_field(line, k), field) << line << ' ' << k;
 }
 
+// The 32-bit parser reads 15 characters and the floating one 11: a number whose whole part goes on past them is cut,
+// and gives nothing.
 TEST(Numbers, AreDecimalOrSixteenBitHexadecimal) {
-    const std::tuple<const char*, int, std::optional<std::int32_t>, double> cases[] = {
+    const std::tuple<const char*, int, std::optional<std::int32_t>, std::optional<double>> cases[] = {
         {"", 0, 0, 0},
         {"h", 0, 0, 0},
         {"1Fh", 31, 31, 31},
@@ -36,12 +38,16 @@ TEST(Numbers, AreDecimalOrSixteenBitHexadecimal) {
         {"abc-12.75x", 0, -12, -12.75},
         {"1-2", 1, 1, 1},
         {"-.5e3", 0, 0, -0.5},
-        {"xxxxxxxxx12345678", 0, 123456, 12},
+        {"xxxxxxxxx12345678", 0, std::nullopt, std::nullopt},
+        {"xxxxxxxxxxxxxx-5", 0, std::nullopt, 0},
+        {"-2147483648.123456", 0, INT32_MIN, -2147483648},
+        {"12345.678901", 12345, 12345, 12345.6789},
         {"4294967297", 1, std::nullopt, 4294967297},
+        {"123456789012", 6676, std::nullopt, std::nullopt},
     };
     for (const auto& [text, word, whole, floating] : cases) {
         EXPECT_EQ(parse_int(text), word) << text;
-        EXPECT_EQ(parse_long(text), whole) << text;
+        EXPECT_EQ(parse_long(text).value, whole) << text;
         EXPECT_EQ(parse_double(text), floating) << text;
     }
 }
