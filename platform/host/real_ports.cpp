@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/host/tty.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <sys/io.h>
 #else
@@ -45,8 +47,9 @@ void RealPorts::hold_interrupts(bool held) {
     if (held) {
         sigset_t outside_signals;
         sigfillset(&outside_signals);
-        for (const int let_in : {SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP})
-            sigdelset(&outside_signals, let_in);
+        sigdelset(&outside_signals, SIGINT);
+        sigdelset(&outside_signals, SIGQUIT);
+        for (const int fault : tty::faults) sigdelset(&outside_signals, fault);
         sigprocmask(SIG_BLOCK, &outside_signals, &usual_signals_);
         priority_raised_ = sched_getscheduler(0) == SCHED_OTHER && schedule(SCHED_FIFO, 1);
     } else {

@@ -1,11 +1,13 @@
 #include "platform/host/tty.h"
 
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
+#include <iterator>
 #include <string>
 
 namespace platform::host::tty {
@@ -60,6 +62,15 @@ void leave() {
     while (tcsetattr(STDIN_FILENO, TCSAFLUSH, &found_mode) != 0 && errno == EINTR) continue;
 }
 
+bool is_fault(int signal) { return std::ranges::find(faults, signal) != std::end(faults); }
+
+// Whether a signal that nobody handles ends the process. The others stop it, go on with it or pass unnoticed; SIGKILL
+// ends it, but cannot be handled.
+bool ends_the_process(int signal) {
+    constexpr int others[] = {SIGCHLD, SIGCONT, SIGURG, SIGWINCH, SIGSTOP, SIGTSTP, SIGTTIN, SIGTTOU, SIGKILL};
+    return std::ranges::find(others, signal) == std::end(others);
+}
+
 void handle(int signal, void (*handler)(int)) {
     struct sigaction action{};
     action.sa_handler = handler;
@@ -107,9 +118,13 @@ bool take(std::string_view title, std::string_view farewell) {
     farewell_line = farewell;
 
     // Only a fault ends the program at once; any other signal that would end it asks it to.
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ})
-        handle_if_free(signal, on_end_request);
-    for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) handle_if_free(signal, die_of);
+    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+        if (is_fault(signal)) {
+            handle_if_free(signal, die_of);
+        } else if (ends_the_process(signal)) {
+            handle_if_free(signal, on_end_request);
+        }
+    }
     handle_if_free(SIGTSTP, suspendable ? on_suspend : SIG_IGN);
     handle_if_free(SIGCONT, on_disturbance);
     handle_if_free(SIGWINCH, on_disturbance);
@@ -141,6 +156,7 @@ int end_signal() { return first_end_signal; }
 void hang_up() { on_end_request(SIGHUP); }
 
 void die_of(int signal) {
+    if (!is_fault(signal)) prctl(PR_SET_DUMPABLE, 0);  // an end that was asked for is no crash
     give_back();
     handle(signal, SIG_DFL);
     raise(signal);

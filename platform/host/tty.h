@@ -1,9 +1,13 @@
 // Taking the process's terminal over, and giving it back as it was found however the process ends.
 #pragma once
 
+#include <csignal>
 #include <string_view>
 
 namespace platform::host::tty {
+
+// The signals of a fault. They end the process at once, also where others are held back.
+inline constexpr int faults[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS};
 
 // Raw keys and the alternate screen, once the process is in the foreground. The farewell goes to standard error when
 // the terminal is given back for good.
@@ -26,7 +30,7 @@ int end_signal();
 // Notes a terminal that is gone as a SIGHUP.
 void hang_up();
 
-// Gives the terminal back, and lets the signal do to the process what it would have done.
+// Gives the terminal back, and lets the signal do to the process what it would have done. Only a fault leaves a core.
 void die_of(int signal);
 
 }  // namespace platform::host::tty

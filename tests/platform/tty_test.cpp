@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <utility>
 
@@ -55,6 +57,27 @@ TEST(Tty, GivesTheModesBackEvenIfASignalInterruptsThat) {
         return left.c_lflag == found.c_lflag && left.c_iflag == found.c_iflag ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every signal that would end the process only asks it to, but for the faults. Those stay with the sanitizers here.
+TEST(Tty, NotesEverySignalThatWouldEndTheProcess) {
+    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+        const bool stops_or_passes = signal == SIGCHLD || signal == SIGCONT || signal == SIGURG || signal == SIGWINCH ||
+                                     signal == SIGSTOP || signal == SIGTSTP || signal == SIGTTIN || signal == SIGTTOU;
+        if (stops_or_passes || signal == SIGKILL || std::ranges::count(tty::faults, signal) > 0) continue;
+        if (sigaction(signal, nullptr, nullptr) != 0) continue;  // one that the C library keeps for itself
+        SCOPED_TRACE(signal);
+        const int code = on_a_terminal([signal] {
+            if (!tty::take("test", "")) return 2;
+            raise(signal);
+            return tty::end_signal() == signal ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0);
+    }
 }
 
 }  // namespace
