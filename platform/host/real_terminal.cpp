@@ -47,7 +47,7 @@ Duration RealTerminal::collect_keys(std::deque<Key>& keys, Duration patience) {
     decoder_.typed_ahead = patience == 0s || await_input(0s);
     Duration waited{};
     while (end_signal() == 0) {
-        if (await_input(std::min(patience - waited, longest_wait))) read_input(keys);
+        if (await_input(std::min(patience - waited, longest_wait), tty::waiting_file())) read_input(keys);
         waited = monotonic_time() - start;
         if (!keys.empty() || waited >= patience) break;
     }
@@ -70,9 +70,11 @@ void RealTerminal::repaint_if_asked() {
     tty::send(painter_.paint(*screen_));
 }
 
-bool RealTerminal::await_input(Duration patience) {
-    pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
-    return poll(&input, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(patience).count())) > 0;
+bool RealTerminal::await_input(Duration patience, int output) {
+    std::array<pollfd, 2> files{
+        {{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0}, {.fd = output, .events = POLLOUT, .revents = 0}}};
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(patience).count();
+    return poll(files.data(), files.size(), static_cast<int>(milliseconds)) > 0 && files[0].revents != 0;
 }
 
 void RealTerminal::read_input(std::deque<Key>& keys) {

@@ -21,7 +21,8 @@ public:
 
 private:
     void repaint_if_asked();
-    bool await_input(Duration patience);
+    // Whether keys come within that time. It ends early, with false, once `output` can be written, unless that is -1.
+    bool await_input(Duration patience, int output = -1);
     void read_input(std::deque<Key>& keys);
 
     std::string program_;

@@ -17,11 +17,17 @@ void give_back();
 // From now on Ctrl-Z does nothing.
 void forbid_suspension();
 
-// If the terminal was resized or the process resumed since the last call: takes it again, and says so.
+// If since the last call the terminal was resized, the process resumed, or what the terminal could not take has
+// caught up with it: takes it again, and says so.
 bool take_again();
 
-// Nothing is sent while the shell has the terminal. A terminal that takes nothing is gone.
+// Nothing is sent while the shell has the terminal, and nothing waits for it to read. What it cannot take at once is
+// sent when it can, and what comes meanwhile is dropped, so `take_again` then asks for the screen anew. A terminal
+// that takes nothing is gone.
 void send(std::string_view bytes);
+
+// While bytes wait for the terminal, the file that tells when it can take them; else -1, which `poll` passes over.
+int waiting_file();
 
 // The first signal that has asked the process to end, or 0. Such signals are only noted, but for a second SIGINT or
 // SIGQUIT. Only a fault ends the process at once.

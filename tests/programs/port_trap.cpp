@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/io.h>
+#include <sys/stat.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -92,10 +93,18 @@ extern "C" int clock_nanosleep(clockid_t clock, int flags, const timespec* until
     return original<decltype(clock_nanosleep)>("clock_nanosleep")(clock, flags, until, left);
 }
 
+// Whether the file is the terminal on standard output, however it was opened.
+bool is_the_terminal(int file) {
+    struct stat output{}, other{};
+    return fstat(STDOUT_FILENO, &output) == 0 && S_ISCHR(output.st_mode) && fstat(file, &other) == 0 &&
+           other.st_rdev == output.st_rdev;
+}
+
 extern "C" ssize_t write(int file, const void* bytes, std::size_t count) {
-    if (hardware && file == STDOUT_FILENO) {
-        hardware->terminal.write({static_cast<const char*>(bytes), count});
+    const ssize_t written = original<ssize_t(int, const void*, std::size_t)>("write")(file, bytes, count);
+    if (hardware && written > 0 && is_the_terminal(file)) {
+        hardware->terminal.write({static_cast<const char*>(bytes), static_cast<std::size_t>(written)});
         hardware->camera->follow(hardware->terminal);
     }
-    return original<ssize_t(int, const void*, std::size_t)>("write")(file, bytes, count);
+    return written;
 }
