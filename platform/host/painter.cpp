@@ -29,7 +29,17 @@ std::string Painter::restart(int columns, int rows, std::string_view footer) {
     if (too_small_) {
         const std::string notice =
             format("This terminal is %d x %d; the program needs %d x %d.", columns, rows, Screen::columns, fewest_rows);
-        return bytes.append(hide_cursor) + address(1, 1) + notice;
+        bytes += hide_cursor;
+        // In lines that fit, since nothing wraps; a word that is wider than the terminal is broken.
+        std::string_view rest = notice;
+        for (int row = 1; row <= rows && !rest.empty(); ++row) {
+            std::size_t length = std::min<std::size_t>(rest.size(), columns);
+            if (length < rest.size()) length = std::min(length, rest.rfind(' ', length));
+            if (length == 0) length = columns;
+            bytes += address(1, row).append(rest.substr(0, length));
+            rest = rest.substr(std::min(rest.find_first_not_of(' ', length), rest.size()));
+        }
+        return bytes;
     }
     if (rows > Screen::rows) bytes += address(1, Screen::rows + 1).append(footer);
     return bytes;

@@ -88,4 +88,23 @@ TEST_F(Painting, ShowsPixelsAsBrailleWhereThereIsNoText) {
     EXPECT_EQ(painter.paint(screen), "\033[?25l\033[1;1H\033[31;40m⠉\033[37;40mx");
 }
 
+// Each line of the notice is addressed on its own, since the screen does not wrap; a word wider than the terminal
+// is broken, and what the rows cannot hold is left out.
+TEST(Painter, BreaksTheSizeNoticeIntoLinesThatFit) {
+    const struct {
+        int columns, rows;
+        std::string notice;
+    } cases[] = {
+        {60, 20, "\033[1;1HThis terminal is 60 x 20; the program needs 80 x 24."},
+        {40, 10, "\033[1;1HThis terminal is 40 x 10; the program\033[2;1Hneeds 80 x 24."},
+        {16, 30, "\033[1;1HThis terminal is\033[2;1H16 x 30; the\033[3;1Hprogram needs 80\033[4;1Hx 24."},
+        {4, 2, "\033[1;1HThis\033[2;1Hterm"},
+    };
+    for (const auto& [columns, rows, notice] : cases) {
+        host::Painter painter;
+        EXPECT_EQ(painter.restart(columns, rows, "footer"), "\033[0m\033[2J\033[?25l" + notice) << columns;
+        EXPECT_EQ(painter.paint(Screen()), "");
+    }
+}
+
 }  // namespace
