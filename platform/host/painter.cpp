@@ -35,7 +35,6 @@ std::string Painter::restart(int columns, int rows, std::string_view footer) {
         for (int row = 1; row <= rows && !rest.empty(); ++row) {
             std::size_t length = std::min<std::size_t>(rest.size(), columns);
             if (length < rest.size()) length = std::min(length, rest.rfind(' ', length));
-            if (length == 0) length = columns;
             bytes += address(1, row).append(rest.substr(0, length));
             rest = rest.substr(std::min(rest.find_first_not_of(' ', length), rest.size()));
         }
