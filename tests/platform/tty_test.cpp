@@ -75,10 +75,6 @@ TEST(Tty, GivesTheModesBackEvenIfASignalInterruptsThat) {
     EXPECT_EQ(code, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // Every signal that would end the process only asks it to, but for the faults. Those stay with the sanitizers here.
 TEST(Tty, NotesEverySignalThatWouldEndTheProcess) {
     for (int signal = 1; signal <= SIGRTMAX; ++signal) {

@@ -68,6 +68,13 @@ void serve_instruction(int signal, siginfo_t*, void* context) {
     tell_what_is_on();
 }
 
+// Whether the file is the terminal on standard output, however it was opened.
+bool is_the_terminal(int file) {
+    struct stat output{}, other{};
+    return fstat(STDOUT_FILENO, &output) == 0 && S_ISCHR(output.st_mode) && fstat(file, &other) == 0 &&
+           other.st_rdev == output.st_rdev;
+}
+
 template <class Function>
 Function* original(const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
@@ -91,13 +98,6 @@ extern "C" int clock_nanosleep(clockid_t clock, int flags, const timespec* until
     const auto length = std::chrono::seconds(until->tv_sec - now.tv_sec) + sim::Duration(until->tv_nsec - now.tv_nsec);
     if (hardware) hardware->clock.wait_until(hardware->clock.now() + length);
     return original<decltype(clock_nanosleep)>("clock_nanosleep")(clock, flags, until, left);
-}
-
-// Whether the file is the terminal on standard output, however it was opened.
-bool is_the_terminal(int file) {
-    struct stat output{}, other{};
-    return fstat(STDOUT_FILENO, &output) == 0 && S_ISCHR(output.st_mode) && fstat(file, &other) == 0 &&
-           other.st_rdev == output.st_rdev;
 }
 
 extern "C" ssize_t write(int file, const void* bytes, std::size_t count) {
