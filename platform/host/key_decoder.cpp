@@ -8,12 +8,16 @@ namespace {
 constexpr Key ctrl_z = 0x1A;  // arrives where it may not suspend the program
 constexpr Key del = 0x7F;
 
+// A keypad in application mode sends ESC O and a letter of the first list for the key at its place in the second.
+constexpr std::string_view keypad_letters = "pqrstuvwxyMkmnjo";
+constexpr std::string_view keypad_keys = "0123456789\r+-.*/";
+
 // Each of these takes one key off the front of `bytes` and returns its length, or 0 if it has not all arrived.
 
-std::size_t take_sequence(std::string_view bytes, bool typed_ahead, std::deque<Key>& keys) {
+std::size_t take_sequence(std::string_view bytes, std::deque<Key>& keys) {
     if (bytes.size() < 2) return 0;
+    // Esc is a key like any other, also when the next key comes with it.
     if (bytes[1] != '[' && bytes[1] != 'O') {
-        if (bytes[1] != key_esc && !typed_ahead) return 2;
         keys.push_back(key_esc);
         return 1;
     }
@@ -23,8 +27,12 @@ std::size_t take_sequence(std::string_view bytes, bool typed_ahead, std::deque<K
     if (last >= bytes.size()) return 0;
 
     constexpr Key cursor_keys[] = {scan_up, scan_down, scan_right, scan_left};
-    if (last == 2 && bytes[2] >= 'A' && bytes[2] <= 'D')
+    const std::size_t keypad_key = bytes[1] == 'O' ? keypad_letters.find(bytes[2]) : std::string_view::npos;
+    if (last == 2 && bytes[2] >= 'A' && bytes[2] <= 'D') {
         keys.insert(keys.end(), {key_extended, cursor_keys[bytes[2] - 'A']});
+    } else if (last == 2 && keypad_key != std::string_view::npos) {
+        keys.push_back(static_cast<Key>(keypad_keys[keypad_key]));
+    }
     return last + 1;
 }
 
@@ -41,7 +49,7 @@ std::size_t take_utf8(std::string_view bytes, CodePage page, std::deque<Key>& ke
 
 std::size_t KeyDecoder::take_key(std::deque<Key>& keys) const {
     const auto first = static_cast<Key>(pending_[0]);
-    if (first == key_esc) return take_sequence(pending_, typed_ahead, keys);
+    if (first == key_esc) return take_sequence(pending_, keys);
     if (first > del) return take_utf8(pending_, page, keys);
     if (first != key_extended && first != ctrl_z) keys.push_back(first == del ? key_backspace : first);
     return 1;

@@ -13,8 +13,6 @@ namespace platform::host {
 class KeyDecoder {
 public:
     CodePage page = CodePage::shift_jis;
-    // An escape byte and a letter that arrive together are an Alt key, unless they may have been typed one by one.
-    bool typed_ahead = false;
 
     void feed(std::string_view bytes, std::deque<Key>& keys);
 

@@ -44,7 +44,6 @@ void RealTerminal::sound(int) { tty::send("\a"); }
 
 Duration RealTerminal::collect_keys(std::deque<Key>& keys, Duration patience) {
     const Duration start = monotonic_time();
-    decoder_.typed_ahead = patience == 0s || await_input(0s);
     Duration waited{};
     while (end_signal() == 0) {
         if (await_input(std::min(patience - waited, longest_wait), tty::waiting_file())) read_input(keys);
