@@ -100,8 +100,15 @@ TEST(Tty, NeverWaitsForATerminalThatDoesNotRead) {
         [] {
             const int flags = fcntl(STDOUT_FILENO, F_GETFL);
             if (!tty::take("test", "") || !tty::take_again()) return 2;
+            // Far more than a terminal holds. The kernel makes room for a little more a moment later, as it moves
+            // what was written towards the reader, so the terminal is only full once that has been taken too.
             const std::string screenful(4096, 'x');
-            for (int sent = 0; sent < 256; ++sent) tty::send(screenful);  // far more than a terminal holds
+            for (int round = 0; round < 3; ++round) {
+                for (int sent = 0; sent < 256; ++sent) tty::send(screenful);
+                usleep(20'000);
+                tty::take_again();
+            }
+            for (int sent = 0; sent < 256; ++sent) tty::send(screenful);
             if (tty::waiting_file() < 0 || fcntl(STDOUT_FILENO, F_GETFL) != flags) return 3;
             if (tty::take_again()) return 4;
 
