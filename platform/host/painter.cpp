@@ -1,6 +1,7 @@
 #include "platform/host/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/numbers.h"
 
@@ -9,9 +10,17 @@ namespace {
 
 constexpr std::uint16_t covered = 0xFFFF;  // the right half of a double-byte character
 constexpr std::string_view hide_cursor = "\033[?25l";
-constexpr int fewest_rows = Screen::rows - 1;  // the last row may be left out
+constexpr int fewest_rows = Screen::rows - 1;  // one row may be left out
 
 std::string address(int column, int row) { return format("\033[%d;%dH", row, column); }
+
+// Whether the row holds text or the cursor.
+bool in_use(const Screen& screen, int row) {
+    if (screen.cursor_shown() && screen.row() == row) return true;
+    for (int column = 1; column <= Screen::columns; ++column)
+        if (screen.cell(column, row).byte != ' ') return true;
+    return false;
+}
 
 std::string colours(int attribute) {
     return format("\033[%d;%dm", (attribute & 8 ? 90 : 30) + ansi_colour(attribute), 40 + ansi_colour(attribute >> 4));
@@ -85,27 +94,33 @@ std::string Painter::spell(Glyph glyph, CodePage page) {
 
 std::string Painter::paint(const Screen& screen) {
     if (too_small_) return {};
+    // Where the terminal is a row short, the first row makes way for the last while that is in use.
+    const int top = rows_ < Screen::rows && in_use(screen, Screen::rows) ? Screen::rows - rows_ + 1 : 1;
+    if (std::exchange(top_, top) != top) shown_.assign(shown_.size(), {});
+
     std::string bytes;
     int attribute = -1;
-    for (int row = 1; row <= rows_; ++row) {
+    for (int line = 1; line <= rows_; ++line) {
+        const int row = top + line - 1;
         int cursor_column = 0;  // not known
         for (int column = 1; column <= columns_; ++column) {
             const Glyph glyph = glyph_at(screen, column, row);
-            Glyph& shown = shown_[(row - 1) * columns_ + column - 1];
+            Glyph& shown = shown_[(line - 1) * columns_ + column - 1];
             if (glyph == shown) continue;
             shown = glyph;
             if (glyph.code == covered) continue;
-            if (cursor_column != column) bytes += address(column, row);
+            if (cursor_column != column) bytes += address(column, line);
             if (glyph.attribute != attribute) bytes += colours(attribute = glyph.attribute);
             // Blanking both columns first keeps the row in line where the terminal draws the character narrow.
-            if (screen.cell(column, row).half == Cell::Half::first) bytes += "  " + address(column, row);
+            if (screen.cell(column, row).half == Cell::Half::first) bytes += "  " + address(column, line);
             bytes += spell(glyph, screen.code_page());
             cursor_column = glyph.code < 0x80 ? column + 1 : 0;
         }
     }
 
-    const bool cursor_shown = screen.cursor_shown() && screen.row() <= rows_;
-    const std::string cursor = cursor_shown ? address(screen.column(), screen.row()) + "\033[?25h" : "";
+    const int cursor_line = screen.row() - top + 1;
+    const bool cursor_shown = screen.cursor_shown() && cursor_line >= 1 && cursor_line <= rows_;
+    const std::string cursor = cursor_shown ? address(screen.column(), cursor_line) + "\033[?25h" : "";
     if (bytes.empty() && cursor == cursor_) return {};
     cursor_ = cursor;
     return std::string(hide_cursor) + bytes + cursor;

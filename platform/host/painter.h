@@ -11,10 +11,11 @@ namespace platform::host {
 class Painter {
 public:
     // Starts over on a terminal of that size, with the footer under the screen if there is room. A terminal that
-    // cannot show the screen without its last row is told so instead.
+    // cannot show the screen but for one row is told so instead.
     std::string restart(int columns, int rows, std::string_view footer);
 
-    // Only what differs from the last call; nothing while the terminal is too small.
+    // Only what differs from the last call; nothing while the terminal is too small. A terminal of 24 rows shows
+    // rows 2 to 25 while the last holds text or the cursor, and else rows 1 to 24.
     std::string paint(const Screen& screen);
 
 private:
@@ -30,6 +31,7 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
+    int top_ = 1;  // the screen's row that the terminal shows first
     bool too_small_ = false;
     std::vector<Glyph> shown_;
     std::string cursor_;

@@ -65,11 +65,32 @@ protected:
     host::Painter painter;
 };
 
-TEST_F(Painting, SendsOnlyWhatChangedAndFitsTheTerminal) {
-    screen.write("\033[2;3Hab\033[25;1Hbelow");
+TEST_F(Painting, SendsOnlyWhatChanged) {
+    screen.write("\033[2;3Hab");
     EXPECT_EQ(painter.paint(screen), "\033[?25l\033[2;3H\033[37;40mab");
     screen.write("\033[2;3Hab");
     EXPECT_EQ(painter.paint(screen), "");
+}
+
+// A terminal of 24 rows shows rows 2 to 25 while the last holds text or the cursor, and else rows 1 to 24.
+TEST_F(Painting, ShowsTheLastRowOnATerminalThatIsARowShortWhileItIsInUse) {
+    Screen terminal;
+    const auto rows_shown = [&] {
+        terminal.write(painter.paint(screen));
+        return text_of(terminal, 1) + '|' + text_of(terminal, 23) + '|' + text_of(terminal, 24);
+    };
+    screen.write("\033[1;1Hfirst\033[2;1Hsecond\033[24;1Hrow 24");
+    EXPECT_EQ(rows_shown(), "first||row 24");
+    screen.write("\033[25;1Hrow 25");
+    EXPECT_EQ(rows_shown(), "second|row 24|row 25");
+    screen.write("\033[25;1H\033[K");
+    EXPECT_EQ(rows_shown(), "first||row 24");
+    screen.show_cursor(true);
+    EXPECT_EQ(rows_shown(), "second|row 24|");
+    EXPECT_EQ(terminal.row(), 24);
+    screen.move_to(1, 1);
+    EXPECT_EQ(rows_shown(), "first||row 24");
+    EXPECT_EQ(terminal.row(), 1);
 }
 
 TEST_F(Painting, LetsNoByteThroughRaw) {
