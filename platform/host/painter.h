@@ -18,6 +18,9 @@ public:
     // rows 2 to 25 while the last holds text or the cursor, and else rows 1 to 24.
     std::string paint(const Screen& screen);
 
+    // Whether the terminal shows its size in place of the screen.
+    bool too_small() const { return too_small_; }
+
 private:
     struct Glyph {
         std::uint16_t code = ' ';  // one byte, a Shift-JIS pair, or a braille pattern

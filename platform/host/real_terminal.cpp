@@ -77,6 +77,7 @@ bool RealTerminal::await_input(Duration patience, int output) {
 }
 
 void RealTerminal::read_input(std::deque<Key>& keys) {
+    const std::size_t before = keys.size();
     do {
         std::array<char, 256> bytes{};
         const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
@@ -84,6 +85,8 @@ void RealTerminal::read_input(std::deque<Key>& keys) {
         if (count > 0) decoder_.feed({bytes.data(), static_cast<std::size_t>(count)}, keys);
     } while (decoder_.undecided() && await_input(escape_patience));
     decoder_.time_out(keys);
+    // Keys that come while the screen is hidden would act on what nobody sees.
+    if (painter_.too_small()) keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end());
 }
 
 }  // namespace platform::host
