@@ -82,9 +82,13 @@ Function* original(const char* name) {
 
 }  // namespace
 
+// A file "ports-granted" tells that the process has been let at the ports.
 extern "C" int ioperm(unsigned long first, unsigned long count, int) noexcept {
     if (std::getenv("VELTA_REFUSE_PORTS")) return errno = EPERM, -1;
-    if (!hardware) hardware.emplace();
+    if (!hardware) {
+        hardware.emplace();
+        close(creat("ports-granted", 0600));
+    }
     hardware->bench.claim({static_cast<platform::Port>(first), static_cast<platform::Port>(first + count - 1)});
     struct sigaction action{};
     action.sa_sigaction = serve_instruction;
