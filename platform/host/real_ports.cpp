@@ -66,11 +66,11 @@ std::string holder_of(const flock& lock) {
 // The kernel lets go of the locks however the process ends, so a program that was killed locks nobody out.
 std::optional<std::string> RealPorts::lock(PortRange range) {
     if (lock_file_ < 0) lock_file_ = open_lock_file();
-    const flock ports{.l_type = F_WRLCK,
-                      .l_whence = SEEK_SET,
-                      .l_start = range.first,
-                      .l_len = range.last - range.first + 1,
-                      .l_pid = 0};
+    flock ports{};  // its fields stand in another order on some processors
+    ports.l_type = F_WRLCK;
+    ports.l_whence = SEEK_SET;
+    ports.l_start = range.first;
+    ports.l_len = range.last - range.first + 1;
     for (;;) {
         // Where no lock can be had, the ports go unlocked, as they do where there is no such folder.
         if (fcntl(lock_file_, F_SETLK, &ports) == 0 || (errno != EACCES && errno != EAGAIN)) return std::nullopt;
