@@ -82,13 +82,11 @@ Function* original(const char* name) {
 
 }  // namespace
 
-// A file "ports-granted" tells that the process has been let at the ports.
 extern "C" int ioperm(unsigned long first, unsigned long count, int) noexcept {
+    static bool granted = false;
     if (std::getenv("VELTA_REFUSE_PORTS")) return errno = EPERM, -1;
-    if (!hardware) {
-        hardware.emplace();
-        close(creat("ports-granted", 0600));
-    }
+    if (!hardware) hardware.emplace();
+    tell("ports-granted", granted, true);
     hardware->bench.claim({static_cast<platform::Port>(first), static_cast<platform::Port>(first + count - 1)});
     struct sigaction action{};
     action.sa_sigaction = serve_instruction;
